@@ -1,0 +1,233 @@
+// The emission pass (one MathML fragment per character of the rewritten
+// text) and the finishing steps: entity names, nbsp, prefixes.
+#include <unordered_map>
+
+#include "formula/formelzeichen.h"
+#include "formula/klammerbaum.h"
+#include "formula/mathml.h"
+
+namespace orvalo {
+namespace formel {
+namespace {
+
+constexpr std::u32string_view kCrLf = U"\r\n";
+constexpr std::u32string_view kOeffnung =
+    U"<math xmlns=\"http://www.w3.org/1998/Math/MathML\"> ";
+
+// Structure markers and their fragments.
+const std::unordered_map<char32_t, std::u32string_view>& Strukturmarken() {
+  static const std::unordered_map<char32_t, std::u32string_view> kMarken = {
+      {kDetStart, U"<mo>|</mo><mtable><mtr><mtd>"},
+      {kDetSpalte, U"</mtd><mtd>"},
+      {kDetZeile, U"</mtd></mtr><mtr><mtd>"},
+      {kDetEnde, U"</mtd></mtr></mtable><mo>|</mo>"},
+      {kVektorStart, U"<mo>(</mo><mtable><mtr><mtd>"},
+      {kVektorTrenner, U"</mtd></mtr><mtr><mtd>"},
+      {kVektorEnde, U"</mtd></mtr></mtable><mo>)</mo>"},
+      {kQuadratStart, U"<msqrt>"},
+      {kQuadratEnde, U"</msqrt>"},
+      {kBruchStart, U"<mfrac><mrow>"},
+      {kWurzelStart, U"<mroot><mrow>"},
+      {kUnterStart, U"<munder><mrow>"},
+      {kUeberStart, U"<mover><mrow>"},
+      {kMitte, U"</mrow><mrow>"},
+      {kBruchEnde, U"</mrow></mfrac>"},
+      {kWurzelEnde, U"</mrow></mroot>"},
+      {kUnterEnde, U"</mrow></munder>"},
+      {kUeberEnde, U"</mrow></mover>"},
+      {kDreiStart, U"<mstyle displaystyle='true'><munderover><mrow>"},
+      {kDreiTrenner, U"</mrow><mrow>"},
+      {kDreiEnde, U"</mrow></munderover></mstyle>"},
+  };
+  return kMarken;
+}
+
+// Two-character relations and the single comparison signs.
+struct Relation {
+  char32_t erstes, zweites;
+  std::u32string_view fragment;
+};
+constexpr Relation kRelationen[] = {
+    {U'>', U'=', U"<mo>&#8807;</mo>"}, {U'<', U'=', U"<mo>&#8806;</mo>"},
+    {U'<', U'>', U"<mo>&#8800;</mo>"}, {U'<', 0, U"<mo>&#60;</mo>"},
+    {U'>', 0, U"<mo>&#62;</mo>"},
+};
+
+bool IstOperator(char32_t c) {
+  static constexpr std::u32string_view kOperatoren = U"+-\u00B7:{}[]\\|";
+  char32_t rang = Rang(c);
+  return (c != 0 && kOperatoren.find(c) != std::u32string_view::npos) ||
+         (rang >= 0xC8 && rang <= 0xC7 + kSichtbarePlatzhalter);
+}
+bool IstZahlzeichen(char32_t c) { return IstZiffer(c) || c == U'.' || c == U','; }
+
+class Ausgabe {
+ public:
+  explicit Ausgabe(Text trenner) : trenner_(std::move(trenner)) {}
+  void Fragment(std::u32string_view f) {
+    text_ += f;
+    text_ += trenner_;
+  }
+  void Element(std::u32string_view name, std::u32string_view inhalt) {
+    text_ += U'<';
+    text_ += name;
+    text_ += U'>';
+    text_ += inhalt;
+    text_ += U"</";
+    text_ += name;
+    text_ += U'>';
+    text_ += trenner_;
+  }
+  Text& text() { return text_; }
+  const Text& trenner() const { return trenner_; }
+
+ private:
+  Text trenner_;
+  Text text_;
+};
+
+// "x_(…)" and "x^(…)": the group after the operator gets the opening and
+// closing markers of the sub- or superscript.
+void SkriptMarkieren(Text& t, Klammerbaum& baum, std::size_t i, Ausgabe& aus) {
+  if (i + 1 >= t.size() || (t[i + 1] != U'_' && t[i + 1] != U'^')) return;
+  bool index = t[i + 1] == U'_';
+  aus.Fragment(index ? U"<msub>" : U"<msup>");
+  if (i + 2 >= t.size()) return;
+  std::size_t zu = baum.Schliessende(i + 2);
+  if (t[i + 2] == U'(' || t[i + 2] == U')') baum.Loeschen(i + 2);
+  t[i + 2] = index ? kIndexAuf : kHochAuf;
+  if (zu != Klammerbaum::kKeine) {
+    baum.Loeschen(zu);
+    t[zu] = index ? kIndexZu : kHochZu;
+  }
+}
+
+// Emits the character at i; returns the last position it used.
+std::size_t ZeichenAusgeben(const Text& t, std::size_t i, Ausgabe& aus) {
+  const char32_t c = t[i];
+  const char32_t naechstes = i + 1 < t.size() ? t[i + 1] : 0;
+  if (c == kIndexAuf || c == kHochAuf) {
+    aus.Fragment(U"<mrow>");
+  } else if (c == kIndexZu || c == kHochZu) {
+    aus.Fragment(U"</mrow>");
+    aus.Fragment(c == kIndexZu ? U"</msub>" : U"</msup>");
+  } else if (auto it = Strukturmarken().find(c); it != Strukturmarken().end()) {
+    aus.Fragment(it->second);
+  } else if (c == U'p' && naechstes == U'i') {
+    aus.Fragment(U"<mi>&#960;</mi>");
+    return i + 1;
+  } else if (IstBuchstabe(c) || c == U'\'' || c == U';' || c == U'!') {
+    aus.Element(U"mi", Text(1, c));
+  } else if (c == U' ') {
+    aus.Fragment(U"<mi>&#32;</mi>");
+  } else if (IstOperator(c)) {
+    aus.Element(U"mo", Text(1, c));
+  } else if (c == U'(' || c == U')') {
+    aus.Element(U"mi", Text(1, c));
+  } else if (c == U'=') {
+    aus.Fragment(U"<mo>=</mo>");
+  } else if (IstZahlzeichen(c)) {
+    std::size_t j = i;
+    while (j < t.size() && IstZahlzeichen(t[j]) &&
+           !(j > i && IstZiffer(t[j]) && j + 1 < t.size() && t[j + 1] == U'^'))
+      ++j;
+    aus.Element(U"mn", t.substr(i, j - i));
+    return j - 1;
+  } else {
+    for (const Relation& r : kRelationen) {
+      if (c != r.erstes || (r.zweites != 0 && naechstes != r.zweites)) continue;
+      aus.Fragment(r.fragment);
+      return r.zweites != 0 ? i + 1 : i;
+    }
+  }
+  return i;
+}
+
+void Emittieren(Text& t, Ausgabe& aus) {
+  Klammerbaum baum(t);
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    SkriptMarkieren(t, baum, i, aus);
+    i = ZeichenAusgeben(t, i, aus);
+  }
+}
+
+// Replace-all without cascades, for the fixed texts of the finishing steps.
+void AllesErsetzen(Text& ziel, std::u32string_view finde, std::u32string_view ersatz) {
+  std::size_t p = ziel.find(finde);
+  if (p == Text::npos) return;
+  Text neu;
+  std::size_t von = 0;
+  for (; p != Text::npos; p = ziel.find(finde, von)) {
+    neu.append(ziel, von, p - von);
+    neu += ersatz;
+    von = p + finde.size();
+  }
+  neu.append(ziel, von);
+  ziel = std::move(neu);
+}
+
+// Every MathML element name written by the emission, for the "m:" prefix.
+constexpr std::u32string_view kPraefixNamen[] = {
+    U"msub", U"msup",       U"msqrt", U"mroot", U"mfrac", U"munder", U"mover",
+    U"munderover", U"mrow", U"mi",    U"mo",    U"mn"};
+constexpr std::u32string_view kTabellenNamen[] = {U"mtable", U"mtd", U"mtr"};
+
+void Praefix(Text& aus, std::u32string_view name) {
+  AllesErsetzen(aus, Text(U"<") + Text(name) + U">", Text(U"<m:") + Text(name) + U">");
+  AllesErsetzen(aus, Text(U"</") + Text(name) + U">", Text(U"</m:") + Text(name) + U">");
+}
+
+Text EntitaetenZurueck(const Text& aus, const Entitaeten& tabelle) {
+  Text neu;
+  neu.reserve(aus.size());
+  for (char32_t c : aus) {
+    if (IstPlatzhalter(c) && PlatzhalterSlot(c) <= int(tabelle.texte.size()))
+      neu += tabelle.texte[PlatzhalterSlot(c) - 1];
+    else
+      neu.push_back(c);
+  }
+  return neu;
+}
+
+}  // namespace
+}  // namespace formel
+
+std::string MathMLUmwandeln(std::string_view formel, std::string_view modus) {
+  using namespace formel;
+  const bool praefix = modus != "1" && modus != "2";
+  Ausgabe aus(modus == "1" ? Text(kCrLf) : modus == "2" ? Text() : Dekodieren(modus));
+  aus.text() += kOeffnung;
+  aus.text() += kCrLf;
+  aus.Fragment(U"<mrow>");
+
+  Text t = U"#" + Dekodieren(formel) + U"#";
+  Entitaeten tabelle;
+  FesteErsetzungen(t);
+  EntitaetenErsetzen(t, tabelle);
+  KlammerKonstrukte(t);
+  OperandenKlammern(t);
+  PaarKonstrukte(t);
+  DreiGruppen(t);
+  Emittieren(t, aus);
+
+  Text& ergebnis = aus.text();
+  ergebnis += U"</mrow>";
+  ergebnis += kCrLf;
+  ergebnis += U"</math>";
+  ergebnis += aus.trenner();
+  AllesErsetzen(ergebnis, U"&#32;", U"&nbsp;");
+  AllesErsetzen(ergebnis, U"\u00B7", U"&sdot;");
+  if (praefix) {
+    AllesErsetzen(ergebnis, U"mstyle", U"m:mstyle");
+    for (std::u32string_view name : kPraefixNamen) Praefix(ergebnis, name);
+  }
+  ergebnis = EntitaetenZurueck(ergebnis, tabelle);
+  if (praefix) {
+    AllesErsetzen(ergebnis, kOeffnung, U"<m:math>");
+    AllesErsetzen(ergebnis, U"</math>", U"</m:math>");
+    for (std::u32string_view name : kTabellenNamen) Praefix(ergebnis, name);
+  }
+  return Kodieren(ergebnis);
+}
+
+}  // namespace orvalo

@@ -1,0 +1,18 @@
+#pragma once
+// The line that every page writer puts right after the page's "<?IMPORT …>"
+// line: it loads the page script from the installed web folder, which turns
+// the "m:" elements into real MathML (with MathJax where the browser has no
+// MathML) and shows embedded .wrl worlds.
+#include <filesystem>
+#include <string>
+
+namespace orvalo {
+
+// <script src="file:///…/web/seite.js"></script>
+std::string SeitenSkriptZeile();
+
+// A file:// URL for an absolute local path, every byte outside the unreserved
+// set and "/" percent-encoded (so the URL is also safe inside an attribute).
+std::string DateiUrl(const std::filesystem::path& datei);
+
+}  // namespace orvalo

@@ -1,0 +1,56 @@
+#include "kit/kitfarben.h"
+
+#include <cmath>
+
+namespace orvalo {
+namespace {
+
+constexpr FarbZiel kZiele[] = {
+    {"KSFläche", "Farbe Flächen wählen", &KitFarben::ksFlaeche},
+    {"KSRaster", "Farbe Raster wählen", &KitFarben::ksRaster},
+    {"KSAchse", "Farbe Achse wählen", &KitFarben::ksAchse},
+    {"Punkt", "Farbe Punkt wählen", &KitFarben::punkt},
+    {"PunktB", "Farbe Beschriftung wählen", &KitFarben::punktBeschriftung},
+    {"Strecke", "Streckenfarbe wählen", &KitFarben::strecke},
+    {"FlächeF", "Flächenfarbe wählen", &KitFarben::flaecheFlaeche},
+    {"FlächeR", "Randfarbe wählen", &KitFarben::flaecheRand},
+    {"Vektor", "Farbe Vektor wählen", &KitFarben::vektor},
+    {"Gerade", "Geradenfarbe wählen", &KitFarben::gerade},
+    {"EbeneF", "Flächenfarbe wählen", &KitFarben::ebeneFlaeche},
+    {"EbeneR", "Randfarbe wählen", &KitFarben::ebeneRand},
+    {"Text", "Textfarbe wählen", &KitFarben::text},
+    {"Kugel", "Kugelfarbe wählen", &KitFarben::kugel},
+    {"Zylinder", "Zylinderfarbe wählen", &KitFarben::zylinder},
+    {"Schiebekugel", "Farbe Kugel wählen", &KitFarben::schiebekugel},
+    {"Schiebezylinder", "Farbe Zylinder wählen", &KitFarben::schiebezylinder},
+    {"SpatFläche", "Farbe Fläche wählen", &KitFarben::spatFlaeche},
+    {"SpatRand", "Farbe Rand wählen", &KitFarben::spatRand},
+    {"HG", "Hintergrundfarbe wählen", &KitFarben::hintergrund},
+};
+
+}  // namespace
+
+std::span<const FarbZiel> FarbZiele() { return kZiele; }
+
+const FarbZiel* FarbZielSuchen(std::string_view ziel) {
+  for (const FarbZiel& z : kZiele)
+    if (z.name == ziel) return &z;
+  return nullptr;
+}
+
+RgbFarbe* FarbeVonZiel(KitFarben& farben, std::string_view ziel) {
+  const FarbZiel* z = FarbZielSuchen(ziel);
+  return z ? &(farben.*(z->farbe)) : nullptr;
+}
+
+bool WeisseSchrift(const RgbFarbe& farbe) {
+  return farbe.rot + farbe.gruen + farbe.blau < 331.5;
+}
+
+int FarbWertBegrenzen(double wert) {
+  if (!(wert > 0)) return 0;  // also NaN
+  if (wert > 255) return 255;
+  return static_cast<int>(std::lround(wert));
+}
+
+}  // namespace orvalo

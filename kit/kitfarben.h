@@ -1,0 +1,68 @@
+#pragma once
+// The colours of the construction kit and its tools. Every colour that a tab
+// writes into a script line lives here as three whole numbers 0 to 255 and is
+// changed through the colour chooser by a target name ("KSFläche", "Punkt",
+// "HG" …). Each target also names the caption of the label that shows it.
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace orvalo {
+
+struct RgbFarbe {
+  int rot = 0;
+  int gruen = 0;
+  int blau = 0;
+  bool operator==(const RgbFarbe&) const = default;
+};
+
+// One colour per chooser target. Grid and axis start as the kit sets them when
+// it opens; the slider colours as the solid tool sets them when it opens.
+struct KitFarben {
+  RgbFarbe ksFlaeche;
+  RgbFarbe ksRaster{200, 200, 200};
+  RgbFarbe ksAchse{65, 65, 65};
+  RgbFarbe punkt;
+  RgbFarbe punktBeschriftung;
+  RgbFarbe strecke;
+  RgbFarbe flaecheFlaeche;
+  RgbFarbe flaecheRand;
+  RgbFarbe vektor;
+  RgbFarbe gerade;
+  RgbFarbe ebeneFlaeche;
+  RgbFarbe ebeneRand;
+  RgbFarbe text;
+  RgbFarbe kugel;
+  RgbFarbe zylinder;
+  RgbFarbe kegel;
+  RgbFarbe schiebekugel{0, 0, 200};
+  RgbFarbe schiebezylinder{150, 150, 150};
+  RgbFarbe spatFlaeche;
+  RgbFarbe spatRand;
+  RgbFarbe hintergrund;
+};
+
+// A chooser target: its name, the caption of the label that shows the colour
+// and where the colour lives.
+struct FarbZiel {
+  std::string_view name;
+  std::string_view beschriftung;
+  RgbFarbe KitFarben::*farbe;
+};
+
+// Every target in the order of the colour chooser's table.
+std::span<const FarbZiel> FarbZiele();
+
+// The colour of a target, or nullptr for a name that is no target.
+RgbFarbe* FarbeVonZiel(KitFarben& farben, std::string_view ziel);
+const FarbZiel* FarbZielSuchen(std::string_view ziel);
+
+// A label that shows a colour writes its text white on dark colours:
+// red + green + blue < 331.5.
+bool WeisseSchrift(const RgbFarbe& farbe);
+
+// A typed component clamped to 0 … 255 ("300" → 255, "-4" → 0, "abc" → 0);
+// decimals are rounded.
+int FarbWertBegrenzen(double wert);
+
+}  // namespace orvalo

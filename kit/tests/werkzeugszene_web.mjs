@@ -1,0 +1,111 @@
+// Drives the world that the solid tool's lines make in headless Chromium with
+// X_ITE: clicks the two switches, the rotation button and drags the slider,
+// and checks that each acts on its group or object.
+//   node werkzeugszene_web.mjs WELT.wrl BILDORDNER
+// Uses web/welt.html's way of loading (stand-in PROTOs after the header line).
+import { chromium } from '../../web/node_modules/playwright-core/index.mjs';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+const [welt, bilder] = process.argv.slice(2);
+const hier = path.dirname(fileURLToPath(import.meta.url));
+const xite = pathToFileURL(path.join(hier, '../../web/node_modules/x_ite/dist/x_ite.min.js')).href;
+const stellvertreter =
+  'PROTO SplineSphere [ field SFFloat radius 1 field SFInt32 distance 0 field MFInt32 quality [] ] { Sphere { radius IS radius } } ' +
+  'PROTO Text3D [ exposedField MFString string [] exposedField SFNode fontStyle NULL field SFFloat depth 0 ] { Text { string IS string fontStyle IS fontStyle } } ' +
+  'PROTO Layer3D [ exposedField MFNode children [] ] { Group { children IS children } }';
+
+const text = fs.readFileSync(welt, 'utf8').replace(/^([^\n]*\n)/, `$1${stellvertreter}\r\n`);
+const seite = path.join(bilder, 'werkzeugszene.html');
+fs.mkdirSync(bilder, { recursive: true });
+fs.writeFileSync(seite, `<!DOCTYPE html><html><head><script src="${xite}"></script></head>
+<body style="margin:0"><x3d-canvas style="width:800px;height:600px" contextMenu="false"></x3d-canvas></body></html>`);
+
+const fehler = [];
+const browser = await chromium.launch({
+  executablePath: '/usr/bin/chromium',
+  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--no-sandbox', '--allow-file-access-from-files'],
+});
+const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
+page.on('pageerror', (e) => fehler.push(String(e)));
+await page.goto(pathToFileURL(seite).href);
+await page.evaluate(async (welt) => {
+  const canvas = document.querySelector('x3d-canvas');
+  const b = canvas.browser;
+  b.replaceWorld(await b.createX3DFromString(welt));
+  window.knoten = (name) => b.currentScene.getNamedNode(name);
+}, text);
+await page.waitForTimeout(1500);
+
+// Pixels of a colour class in a screenshot, read back through a 2D canvas.
+async function finde(name, bedingung) {
+  const bild = (await page.screenshot({ path: path.join(bilder, name + '.png') })).toString('base64');
+  return page.evaluate(async ([bild, bedingung]) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + bild;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width; c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const d = g.getImageData(0, 0, c.width, c.height).data;
+    const passt = new Function('r', 'g', 'b', 'return ' + bedingung);
+    const treffer = [];
+    for (let y = 0; y < c.height; y += 2)
+      for (let x = 0; x < c.width; x += 2) {
+        const i = 4 * (y * c.width + x);
+        if (passt(d[i], d[i + 1], d[i + 2])) treffer.push([x, y]);
+      }
+    return treffer;
+  }, [bild, bedingung]);
+}
+const mitte = (p) => p[Math.floor(p.length / 2)];
+const wert = (js) => page.evaluate(js);
+function pruefe(bedingung, meldung) {
+  if (!bedingung) { fehler.push(meldung); console.error('FEHLT: ' + meldung); } else console.log('ok: ' + meldung);
+}
+
+// Switches: the white faces; each click shows its group.
+const weiss = await finde('1-start', 'r > 240 && g > 240 && b > 246');
+pruefe(weiss.length > 0, 'Schalterflächen sichtbar');
+pruefe((await wert('knoten("Gruppe1").scale.x')) === 0, 'Gruppe 1 zu Beginn verborgen');
+const links = weiss.reduce((a, p) => (p[0] < a[0] ? p : a), weiss[0] ?? [0, 0]);
+const rechts = weiss.reduce((a, p) => (p[0] > a[0] ? p : a), weiss[0] ?? [0, 0]);
+for (const p of [links, rechts]) {
+  await page.mouse.click(p[0], p[1]);
+  await page.waitForTimeout(300);
+}
+pruefe((await wert('knoten("Gruppe1").scale.x')) === 1, 'Schalter 1 zeigt die Kugel');
+pruefe((await wert('knoten("Gruppe2").scale.x')) === 1, 'Schalter 2 zeigt den Kegel');
+const rot = await finde('2-schalter-an', 'r > 150 && g < 60 && b < 60');
+pruefe(rot.length > 0, 'rote Kugel im Bild');
+
+// Rotation button: the yellow sphere turns group 3 by 45° per click.
+const gelb = await finde('3-vor-drehung', 'r > 150 && g > 120 && b < 60');
+pruefe(gelb.length > 0, 'gelber Drehknopf sichtbar');
+if (gelb.length) await page.mouse.click(...mitte(gelb));
+await page.waitForTimeout(300);
+const winkel = await wert('knoten("Gruppe3").rotation.angle');
+pruefe(Math.abs(winkel - Math.PI / 4) < 0.01, `Taster dreht Gruppe 3 (Winkel ${winkel})`);
+
+// Slider: dragging the blue knob fades the cylinder z1.
+const knopf = await finde('4-gedreht', 'b > 120 && r < 30 && g < 30');
+pruefe(knopf.length > 0, 'Schieberknopf sichtbar');
+if (knopf.length) {
+  const [x, y] = mitte(knopf);
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  for (let i = 1; i <= 10; ++i) await page.mouse.move(x + 8 * i, y, { steps: 2 });
+  await page.mouse.up();
+}
+await page.waitForTimeout(300);
+const durchsicht = await wert('knoten("z1").transparency');
+pruefe(durchsicht > 0.05, `Schieberegler macht den Zylinder durchsichtig (${durchsicht})`);
+await page.screenshot({ path: path.join(bilder, '5-schieber.png') });
+
+await browser.close();
+if (fehler.length) {
+  console.error(fehler.join('\n'));
+  process.exit(1);
+}

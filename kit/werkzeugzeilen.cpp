@@ -1,0 +1,310 @@
+#include "kit/werkzeugzeilen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "numbers/zahltext.h"
+
+namespace orvalo {
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+
+// Lines each followed by CR LF.
+std::string Block(std::initializer_list<std::string> zeilen) {
+  std::string text;
+  for (const std::string& zeile : zeilen) {
+    text += zeile;
+    text += kCrLf;
+  }
+  return text;
+}
+
+std::string Ersetzt(std::string text, std::initializer_list<std::pair<std::string_view, std::string_view>> paare) {
+  for (const auto& [finde, ersatz] : paare) Ersetzen(finde, ersatz, text);
+  return text;
+}
+
+// "rgb( 255, 0, 0)": the ' 1' form of the sphere, cylinder and cone tabs.
+std::string RgbMitBlank(const std::array<std::string, 3>& farbe) {
+  return "rgb(" + MitBlank(farbe[0]) + "," + MitBlank(farbe[1]) + "," + MitBlank(farbe[2]) + ")";
+}
+
+// "rgb(0,0,200)": whole numbers with the pattern "##0".
+std::string RgbGanz(const WerkzeugFarbe& f) {
+  return "rgb(" + PunktFormat(f.rot, "##0") + "," + PunktFormat(f.gruen, "##0") + "," +
+         PunktFormat(f.blau, "##0") + ")";
+}
+
+std::string RgbWieGetippt(const std::array<std::string, 3>& farbe) {
+  return "rgb(" + farbe[0] + "," + farbe[1] + "," + farbe[2] + ")";
+}
+
+std::string Flagge(bool an) { return an ? "1" : "0"; }
+
+std::string Koordinate(double wert, std::string_view muster = "0.000") {
+  return PunktFormat(wert + 0.0, muster);
+}
+
+// The white face and the number label of one standard switch.
+std::string SchalterFlaeche(double x, double y, double z, double breite) {
+  auto punkt = [](double px, double py, double pz) {
+    return "(" + Koordinate(px) + "," + Koordinate(py) + "," + Koordinate(pz) + ")";
+  };
+  std::string ecken = punkt(x, y, z) + "," + punkt(x, y, z - 0.25) + "," +
+                      punkt(x, y + breite, z - 0.25) + "," + punkt(x, y + breite, z);
+  return "    NEck 4,rgb( 255, 255, 255),rgb( 200, 200, 200),0.5, 1, 0, 0," + ecken +
+         ",(0,0,0),(0,0,0),(0,0,0),(0,0,0),(0,0,0),(0,0,0),\"\"";
+}
+
+std::string SchalterBeschriftung(double x, double y, double z, double breite, int k) {
+  // Built with apostrophes, which then become double quotes.
+  std::string text = "    Text(" + Koordinate(x) + "," + Koordinate(y + breite / 2 - 0.1, "0.00") +
+                     "," + Koordinate(z - 0.22) + "),rgb( 50,  50,  50),2.5,1,'" +
+                     std::to_string(k) + "'";
+  Ersetzen("'", "\"", text);
+  return text;
+}
+
+}  // namespace
+
+WerkzeugFarbe* ZielFarbe(WerkzeugZustand& zustand, std::string_view ziel) {
+  struct Eintrag {
+    std::string_view ziel;
+    WerkzeugFarbe WerkzeugZustand::*farbe;
+  };
+  static constexpr Eintrag kZiele[] = {
+      {"Kugel", &WerkzeugZustand::kugel},
+      {"Zylinder", &WerkzeugZustand::zylinder},
+      {"Schiebekugel", &WerkzeugZustand::schiebeKugel},
+      {"Schiebezylinder", &WerkzeugZustand::schiebeZylinder},
+      {"SpatFläche", &WerkzeugZustand::spatFlaeche},
+      {"SpatRand", &WerkzeugZustand::spatRand},
+      {"HG", &WerkzeugZustand::hintergrund},
+  };
+  for (const Eintrag& e : kZiele)
+    if (e.ziel == ziel) return &(zustand.*e.farbe);
+  return nullptr;
+}
+
+bool SchriftWeiss(const WerkzeugFarbe& f) { return f.rot + f.gruen + f.blau < 331.5; }
+
+std::string PunktFeld(std::string_view feld) {
+  std::string t(feld);
+  Ersetzen(" ", "", t);
+  if (!t.empty() && t.front() == '(') t.erase(0, 1);
+  if (!t.empty() && t.back() == ')') t.pop_back();
+  return "(" + Ersetzt(t, {{",", "."}, {";", ","}, {"|", ","}}) + ")";
+}
+
+std::string ZahlFeld(std::string_view feld) { return Ersetzt(std::string(feld), {{",", "."}}); }
+
+std::string Prozent(int wert) { return PunktFormat(wert / 100.0, "0.00"); }
+
+std::string MitBlank(std::string_view zahlFeld) { return StrZahl(ZahlLesen(zahlFeld)); }
+std::string MitBlank(int wert) { return StrZahl(wert); }
+
+int FarbAnteil(std::string_view feld) {
+  return static_cast<int>(std::clamp(std::lround(ZahlLesen(feld)), 0L, 255L));
+}
+
+std::string KugelZeile(const KugelFelder& f) {
+  return "Kugel Mittelpunkt=" + PunktFeld(f.mittelpunkt) + ",Kugelfarbe=" + RgbMitBlank(f.farbe) +
+         ",Radius=" + ZahlFeld(f.radius) + ",Stütze=" + MitBlank(f.stuetze) +
+         ",Transparenz=" + Prozent(f.transparenz) + ",Name=\"" + f.name + "\"";
+}
+
+std::string ZylinderZeile(const ZylinderFelder& f) {
+  return "Zylinder MGrundfläche=" + PunktFeld(f.grundflaeche) + ",MDeckfläche=" +
+         PunktFeld(f.deckflaeche) + ",Farbe=" + RgbMitBlank(f.farbe) + ",Radius=" +
+         ZahlFeld(f.radius) + ",Stütze=" + MitBlank(f.stuetze) + ",Höhe=" + MitBlank(f.hoehe) +
+         ",Transparenz=" + Prozent(f.transparenz) + ",Name=\"" + f.name + "\"";
+}
+
+std::string KegelZeile(const KegelFelder& f) {
+  // "Kegelfrabe" and the blank before "Name" are the statement's stored form.
+  return "Kegel MGrundfläche=" + PunktFeld(f.grundflaeche) + ",Spitze=" + PunktFeld(f.spitze) +
+         ",Kegelfrabe=" + RgbMitBlank(f.farbe) + ",Radius=" + ZahlFeld(f.radius) +
+         ",Stütze=" + MitBlank(f.stuetze) + ",HöheZeichnen=" + MitBlank(f.hoehe) +
+         ",Transparenz=" + Prozent(f.transparenz) + ", Name=\"" + f.name + "\"";
+}
+
+std::string SchiebereglerVerknuepfung(const SchiebereglerFelder& f) {
+  std::string text;
+  for (std::size_t i : {0u, 2u, 1u, 3u}) {
+    if (f.gruppen[i].empty()) continue;
+    text += (text.empty() ? "" : "|") + f.gruppen[i] + ";" + f.vektoren[i];
+  }
+  return text;
+}
+
+std::string SchiebereglerText(const SchiebereglerFelder& f) {
+  // The transparency slider links object names, the translation slider the
+  // group/vector pairs.
+  std::string verknuepfung =
+      f.art == SchiebereglerArt::Transparenz ? f.objekte : SchiebereglerVerknuepfung(f);
+  std::string verschiebung = Ersetzt(f.verschiebung, {{",", "."}, {";", ","}, {"(", ""}, {")", ""}});
+  std::string rumpf = "Kugelfarbe=" + RgbGanz(f.kugel) + ",Zylinderfarbe=" + RgbGanz(f.zylinder) +
+                      ",Länge=" + ZahlFeld(f.laenge) + ",Radius=" + ZahlFeld(f.radius) +
+                      ",Minimum=" + ZahlFeld(f.minimum) + ",Maximum=" + ZahlFeld(f.maximum) +
+                      ",Startwert=" + ZahlFeld(f.startwert) + ",Verschiebung=" + verschiebung +
+                      ",Verknüpfung=\"" + verknuepfung + "\"";
+  switch (f.art) {
+    case SchiebereglerArt::Transparenz:
+      return Block({"SchiebereglerTransparenz Nummer=" + std::to_string(f.nummerTransparenz) + "," + rumpf});
+    case SchiebereglerArt::Verschiebung:
+      return Block({"gruppeanfang Nummer=1", "", "gruppeende Sichtbarkeit=1(sichtbar)", "",
+                    "SchiebereglerVerschiebung Nummer=" + std::to_string(f.nummerVerschiebung) + "," + rumpf});
+    case SchiebereglerArt::Rotation:
+      break;
+  }
+  return Block({"SchiebereglerRotation Nummer=" + std::to_string(f.nummerTransparenz) + "," + rumpf});
+}
+
+std::string LeereSchalterobjekte(const SchalterFelder& f) {
+  std::string text;
+  for (int k = f.nummer; k < f.nummer + f.anzahl; ++k) {
+    std::string n = std::to_string(k);
+    text += Block({"gruppeanfang Nummer=" + n, "", "gruppeende Sichtbarkeit=0(unsichtbar)", "",
+                   "schalteranfang " + n, "", "schalterende " + n, "", ""});
+  }
+  return text + std::string(kCrLf);
+}
+
+std::string Standardschalter(const SchalterFelder& f) {
+  double x = ZahlLesen(f.x), y = ZahlLesen(f.y), z = ZahlLesen(f.z), breite = ZahlLesen(f.breite);
+  std::string text;
+  for (int k = 1; k <= f.anzahl; ++k) {
+    std::string n = std::to_string(k);
+    double yk = y + (k - 1) * breite;
+    text += Block({"", "gruppeanfang Nummer=" + n, "/Objekt einfügen",
+                   "gruppeende Sichtbarkeit=0(unsichtbar)", "schalteranfang Nummer=" + n,
+                   SchalterFlaeche(x, yk, z, breite), SchalterBeschriftung(x, yk, z, breite, k),
+                   "schalterende Nummer=" + n});
+  }
+  return text;
+}
+
+std::string TasterRotationText(const TasterRotationFelder& f) {
+  std::string n = std::to_string(f.nummer);
+  std::string art = f.art == RotationsArt::Schrittweise ? "1" : "2";
+  std::string maximum = f.art == RotationsArt::Beruehrung ? "0" : ZahlFeld(f.drehwinkelMax);
+  std::string anfang = "TasterRotationAnfang " + n + ",Drehvektor=(" + ZahlFeld(f.drehvektor[0]) +
+                       "," + ZahlFeld(f.drehvektor[1]) + "," + ZahlFeld(f.drehvektor[2]) +
+                       "),Drehwinkel=" + ZahlFeld(f.drehwinkel) + ",DrehwinkelMax=" + maximum +
+                       ",Art=" + art + ",Objekte=" + ZahlFeld(f.objekt);
+  return Block({"gruppeanfang Nummer=" + n, "", "gruppeende Sichtbarkeit=1(sichtbar)", "", anfang,
+                "", "TasterRotationEnde " + n, ""}) +
+         std::string(kCrLf);
+}
+
+std::string TasterTranslationText(const TasterTranslationFelder& f) {
+  std::string n = std::to_string(f.nummer), g = ZahlFeld(f.gruppe), s = ZahlFeld(f.schritt);
+  return Block({"gruppeanfang " + g, "", "gruppeende 1",
+                "TasterTranslationAnfang1 " + n + " , " + g + " , " + ZahlFeld(f.vektor[0]) + " , " +
+                    ZahlFeld(f.vektor[1]) + " , " + ZahlFeld(f.vektor[2]) + " , " + s +
+                    ", 0 , 1 , 1 \"\"",
+                "// Objekt als Taster einfügen",
+                "TasterTranslationAnfang2 " + n + " ,  , " + s + ", 0 , 1 , 1 \"\"",
+                "// Objekt als Taster einfügen", "TasterTranslationEnde " + n, ""}) +
+         std::string(kCrLf);
+}
+
+std::string TasterTransparenzText(const TasterTransparenzFelder& f) {
+  std::string n = std::to_string(f.nummer), t0 = ZahlFeld(f.anfangswert);
+  std::string rest = " , " + t0 + " , 0.01, 0 , 1 , 1 \"" + f.namen + "\"";
+  return Block({"TasterTransparenzAnfang1 " + n + rest, "// Objekt als Taster einfügen",
+                "TasterTransparenzAnfang2 " + n + rest, "// Objekt als Taster einfügen",
+                "TasterTransparenzEnde " + n, "", ""}) +
+         std::string(kCrLf);
+}
+
+std::string SpatEckpunkt(std::string_view feld) {
+  std::string t = feld.empty() ? "(0,0,0)" : std::string(feld);
+  t = Ersetzt(t, {{" ", ""}, {";", ","}, {"|", ","}});
+  if (t.find('(') == std::string::npos) t = "(" + t;
+  if (t.find(')') == std::string::npos) t += ")";
+  return t;
+}
+
+std::string SpatZeile(const SpatFelder& f) {
+  auto vektor = [&](std::size_t i) {
+    return "(" + ZahlFeld(f.vektoren[i][0]) + "," + ZahlFeld(f.vektoren[i][1]) + "," +
+           ZahlFeld(f.vektoren[i][2]) + ")";
+  };
+  return "Spat Anfangspunkt=" + SpatEckpunkt(f.anfangspunkt) + ",Vektor1=" + vektor(0) +
+         ",Vektor2=" + vektor(1) + ",Vektor3=" + vektor(2) + ",Flächenfarbe=" + RgbGanz(f.flaeche) +
+         ",Randfarbe=" + RgbGanz(f.rand) + ",TransparenzFläche=" + Prozent(f.transparenzFlaeche) +
+         ",Vektor=" + Flagge(f.vektorenZeichnen) + ",Fläche=" + Flagge(f.flaechen) +
+         ",Strecke=" + Flagge(f.strecken) + ",Stütze=" + Flagge(f.stuetzen) +
+         ",TransparenzRand=" + Prozent(f.transparenzStrecke);
+}
+
+std::string FaktorText(double faktor) {
+  std::string t = StrZahl(faktor);
+  Ersetzen(" ", "", t);
+  if (!t.empty() && t.front() == '.') t = "0" + t;
+  if (t.size() > 1 && t[0] == '-' && t[1] == '.') t.insert(1, "0");
+  return t;
+}
+
+GlobalFelder GlobalFelderAus(const WerkzeugZustand& z) {
+  auto texte = [](const WerkzeugFarbe& f) {
+    return std::array<std::string, 3>{std::to_string(f.rot), std::to_string(f.gruen),
+                                      std::to_string(f.blau)};
+  };
+  GlobalFelder f;
+  f.stuetze = texte(z.stuetze);
+  f.flaeche = texte(z.stuetzFlaeche);
+  f.rand = texte(z.stuetzRand);
+  f.transparenz = z.stuetzTransparenz;
+  f.umrandung = z.umrandung == 1;
+  f.faktor = FaktorText(z.faktor);
+  f.verschiebungX = z.verschiebungX;
+  f.verschiebungZ = z.verschiebungZ;
+  f.drehachse = {z.drehung[0], z.drehung[2], z.drehung[1]};
+  f.winkel = z.drehung[3];
+  f.textDrehung = z.textDrehung;
+  return f;
+}
+
+void GlobalStandard(GlobalFelder& f, WerkzeugZustand& zustand) {
+  zustand.hintergrund = WerkzeugFarbe{255, 255, 235};
+  f.textDrehung = "1,57";
+  f.verschiebungX = f.verschiebungZ = "0";
+  f.faktor = "0,35";
+  f.drehachse = {"-0.115", "0.15", "1"};
+  f.winkel = "-1.9";
+}
+
+void EinstellungenUebernehmen(const GlobalFelder& f, WerkzeugZustand& z) {
+  z.verschiebungX = ZahlFeld(f.verschiebungX);
+  z.verschiebungZ = ZahlFeld(f.verschiebungZ);
+  z.faktor = ZahlLesen(f.faktor);
+  // The fields from top to bottom hold the axis components x, z and y.
+  z.drehung = {ZahlFeld(f.drehachse[0]), ZahlFeld(f.drehachse[2]), ZahlFeld(f.drehachse[1]),
+               ZahlFeld(f.winkel)};
+  z.textDrehung = ZahlFeld(f.textDrehung);
+}
+
+std::string GlobalUebernehmen(const GlobalFelder& f, WerkzeugZustand& z) {
+  auto farbe = [](const std::array<std::string, 3>& t) {
+    return WerkzeugFarbe{FarbAnteil(t[0]), FarbAnteil(t[1]), FarbAnteil(t[2])};
+  };
+  z.umrandung = f.umrandung ? 1 : 0;
+  z.stuetzTransparenz = f.transparenz;
+  z.stuetze = farbe(f.stuetze);
+  z.stuetzFlaeche = farbe(f.flaeche);
+  z.stuetzRand = farbe(f.rand);
+  EinstellungenUebernehmen(f, z);
+  std::string zeile = "Global " + RgbWieGetippt(f.stuetze) + "," + RgbWieGetippt(f.flaeche) + "," +
+                      RgbWieGetippt(f.rand) + "," + Prozent(f.transparenz) + "," +
+                      MitBlank(z.umrandung) + " , " + RgbGanz(z.hintergrund) + "," +
+                      ZahlFeld(f.textDrehung) + " , " + ZahlFeld(f.faktor) + " , " + z.verschiebungX +
+                      " , " + z.verschiebungZ + " , " + z.drehung[0] + " , " + z.drehung[1] + " , " +
+                      z.drehung[2] + " , " + z.drehung[3];
+  return Block({zeile});
+}
+
+}  // namespace orvalo

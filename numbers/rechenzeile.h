@@ -1,0 +1,22 @@
+#pragma once
+// The calculation line: evaluates a typed line and appends " = " and the value.
+#include <string>
+#include <string_view>
+
+namespace orvalo {
+
+struct RechenzeileErgebnis {
+  std::string zeile;  // the line as it was evaluated (blanks removed, · and :)
+  double wert = 0;
+  bool fehler = false;  // the evaluator reported an error (x = 1000)
+};
+
+// Blanks removed (empty → "0"), "·" → "*", ":" → "/", evaluated with x = 1 in
+// degrees (`grad`) or radians.
+RechenzeileErgebnis RechenzeileAuswerten(std::string_view zeile, bool grad);
+
+// The text appended behind the line: " = " and the value with `stellen`
+// decimals (1 to 8) and the given decimal separator.
+std::string RechenzeileErgebnisText(double wert, int stellen, std::string_view dezimalzeichen);
+
+}  // namespace orvalo

@@ -1,0 +1,51 @@
+#pragma once
+// The browser control of every window that shows a world or a page. It wraps
+// QWebEngineView with the operations the windows use, under the names they
+// know from the old control:
+//   Navigate("/tmp/x/tmp.wrl")  shows a world through the world page
+//                               <web>/welt.html?welt=<file URL, percent-encoded>
+//   Navigate("/tmp/x/gls.htm")  shows a page as it is
+//   Refresh, GoBack, GoForward, LocationName
+//   Drucken()                   prints at once on the default printer (no dialog)
+//   Druckvorschau()             opens the print preview
+//   Bild()                      the view as a picture (copying, printing a world)
+// Pages may read other local files (worlds, MathJax) but nothing remote.
+#include <QImage>
+#include <QString>
+#include <QUrl>
+#include <QWebEngineView>
+
+class QPrinter;
+
+namespace orvalo {
+
+class Browsersteuerung : public QWebEngineView {
+  Q_OBJECT
+ public:
+  explicit Browsersteuerung(QWidget* parent = nullptr);
+
+  void Navigate(const QString& pfad);
+  void Refresh();
+  void GoBack();
+  void GoForward();
+  // Title of the shown page; for a world or an untitled page the file name.
+  QString LocationName() const;
+  // Full path of the file last navigated to.
+  QString Ort() const { return ort_; }
+
+  void Drucken();
+  void Druckvorschau();
+  // Prints the shown page into `drucker` and waits until it is done.
+  bool DruckenAuf(QPrinter& drucker);
+
+  QImage Bild();
+
+  // Where Navigate(pfad) goes: the world page for ".wrl", else the file.
+  static QUrl AdresseFuer(const QString& pfad);
+  static bool IstWelt(const QString& pfad);
+
+ private:
+  QString ort_;
+};
+
+}  // namespace orvalo

@@ -1,0 +1,44 @@
+#pragma once
+// Every working window that the main window opens, by kind, and the one
+// function that creates it. A window whose class does not exist yet comes
+// up as a placeholder that says so; the developer of that window replaces
+// the placeholder line in FensterErzeugen() with the real class.
+#include <QString>
+#include <QWidget>
+
+#include "shell/anwendungszustand.h"
+
+namespace orvalo {
+
+enum class Fenster {
+  Baukasten,
+  GeometrieRechner,
+  Form5,
+  Form50,
+  Form35,
+  Form43,
+  Vektorrechner,
+  Form72,
+  TexEdit,
+  GeometrieInfo,
+  DownVRML,
+  TmpVerzeichnis,
+};
+
+struct Fensterbeschreibung {
+  Fenster art;
+  const char* name;   // object name of the window, as the other code calls it
+  const char* titel;  // caption
+  int platz;          // top and left in twips when opened with a place, else -1
+  const char* fokus;  // object name of the control that gets the focus, or nullptr
+};
+
+const Fensterbeschreibung& Beschreibung(Fenster art);
+
+// A new top-level window of that kind (deleted when closed).
+QWidget* FensterErzeugen(Fenster art, Anwendungszustand& zustand);
+
+// The stand-in for a window that belongs to later work.
+QWidget* Platzhalter(const Fensterbeschreibung& b, const QString& zusatz = QString());
+
+}  // namespace orvalo

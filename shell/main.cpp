@@ -1,0 +1,54 @@
+// trivox: with an option a command-line job without any display, else the
+// desktop program (an optional argument names a scene script to open).
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <iostream>
+
+#include "common/programmverzeichnis.h"
+#include "shell/einzelinstanz.h"
+#include "shell/kommandozeile.h"
+#include "shell/orvalo.h"
+#include "shell/symbole.h"
+#include "shell/webumgebung.h"
+
+namespace {
+
+// The command-line text as one string (a path with blanks may arrive split).
+std::string StartText(const std::vector<std::string>& argumente) {
+  std::string text;
+  for (const std::string& a : argumente) text += (text.empty() ? "" : " ") + a;
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> argumente(argv + 1, argv + argc);
+  if (orvalo::IstKommandozeilenAufruf(argumente))
+    return orvalo::KommandozeileAusfuehren(argumente, std::cout, std::cerr);
+
+  orvalo::WebUmgebungEinrichten();
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("trivox"));
+  QApplication::setDesktopFileName(QStringLiteral("trivox"));
+  QApplication::setWindowIcon(orvalo::SymbolBild(orvalo::Symbol::Kubrix));
+  // Qt's own dialogs (print preview, file and directory choosers) in German.
+  QTranslator qtDeutsch;
+  if (qtDeutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    app.installTranslator(&qtDeutsch);
+
+  orvalo::ProgrammverzeichnisEinrichten();
+  // A second start while one runs ends at once and asks nothing.
+  orvalo::EinzelInstanz instanz(QString::fromStdString(orvalo::Programmverzeichnis().string()));
+  if (!instanz.Erste()) return 0;
+
+  orvalo::Anwendungszustand zustand;
+  zustand.programmStartText = StartText(argumente);
+  orvalo::Orvalo fenster(zustand);
+  fenster.show();
+  fenster.Starten();
+  return app.exec();
+}

@@ -1,0 +1,157 @@
+// The browser control in a real window (runs under xvfb-run: WebGL needs a
+// display). Pages, worlds, history, refresh and printing into a PDF.
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrlQuery>
+#include <set>
+
+#include "common/programmverzeichnis.h"
+#include "shell/browser.h"
+#include "shell/webumgebung.h"
+
+using orvalo::Browsersteuerung;
+
+namespace {
+
+void Schreiben(const QString& pfad, const QByteArray& inhalt) {
+  QFile f(pfad);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(inhalt);
+}
+
+bool Laden(Browsersteuerung& b, const QString& pfad) {
+  QSignalSpy fertig(&b, &QWebEngineView::loadFinished);
+  b.Navigate(pfad);
+  return fertig.wait(20000) && fertig.first().first().toBool();
+}
+
+// Share of pixels close to the colour (r, g, b).
+double Anteil(const QImage& bild, int r, int g, int b) {
+  QImage img = bild.convertToFormat(QImage::Format_RGB32);
+  qint64 treffer = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      QColor c = img.pixelColor(x, y);
+      if (std::abs(c.red() - r) < 40 && std::abs(c.green() - g) < 40 && std::abs(c.blue() - b) < 40)
+        ++treffer;
+    }
+  return img.isNull() ? 0 : double(treffer) / (img.width() * img.height());
+}
+
+}  // namespace
+
+class BrowserTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir_;
+  QString Pfad(const QString& name) { return dir_.filePath(name); }
+
+ private slots:
+  void weltGehtUeberDieWeltseite_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("einfach") << "tmp.wrl";
+    QTest::newRow("Leerzeichen und Umlaut") << "mein Würfel #1.WRL";
+  }
+  void weltGehtUeberDieWeltseite() {
+    QFETCH(QString, name);
+    QString pfad = Pfad(name);
+    QUrl adresse = Browsersteuerung::AdresseFuer(pfad);
+    QCOMPARE(adresse.fileName(), QStringLiteral("welt.html"));
+    QCOMPARE(adresse.toLocalFile(),
+             QString::fromStdString((orvalo::WebVerzeichnis() / "welt.html").string()));
+    QString welt = QUrlQuery(adresse).queryItemValue("welt", QUrl::FullyDecoded);
+    QCOMPARE(QUrl(welt).toLocalFile(), pfad);
+    // Nothing of the file name may leak unencoded into the query.
+    QVERIFY(!adresse.query(QUrl::FullyEncoded).contains(' '));
+    QVERIFY(!adresse.query(QUrl::FullyEncoded).contains('#'));
+  }
+
+  void seiteGehtDirekt() {
+    QString pfad = Pfad("gls.htm");
+    QCOMPARE(Browsersteuerung::AdresseFuer(pfad), QUrl::fromLocalFile(pfad));
+  }
+
+  void seiteWirdGezeigtUndVerlaufStimmt() {
+    Schreiben(Pfad("a.htm"), "<html><head><title>Seite A</title></head>"
+                             "<body style='background:#ff0000'></body></html>");
+    Schreiben(Pfad("b.htm"), "<html><body style='background:#0000ff'>ohne Titel</body></html>");
+    Browsersteuerung b;
+    b.resize(400, 300);
+    b.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    QVERIFY(Laden(b, Pfad("a.htm")));
+    QCOMPARE(b.LocationName(), QStringLiteral("Seite A"));
+    QTRY_VERIFY_WITH_TIMEOUT(Anteil(b.Bild(), 255, 0, 0) > 0.9, 10000);
+    QVERIFY(Laden(b, Pfad("b.htm")));
+    QCOMPARE(b.LocationName(), QStringLiteral("b.htm"));
+    QTRY_VERIFY_WITH_TIMEOUT(Anteil(b.Bild(), 0, 0, 255) > 0.9, 10000);
+    b.GoBack();
+    QTRY_COMPARE_WITH_TIMEOUT(b.LocationName(), QStringLiteral("Seite A"), 10000);
+    b.GoForward();
+    QTRY_COMPARE_WITH_TIMEOUT(b.LocationName(), QStringLiteral("b.htm"), 10000);
+  }
+
+  void refreshZeigtDieNeueDatei() {
+    Schreiben(Pfad("r.htm"), "<html><head><title>alt</title></head></html>");
+    Browsersteuerung b;
+    b.show();
+    QVERIFY(Laden(b, Pfad("r.htm")));
+    QCOMPARE(b.LocationName(), QStringLiteral("alt"));
+    Schreiben(Pfad("r.htm"), "<html><head><title>neu</title></head></html>");
+    QSignalSpy fertig(&b, &QWebEngineView::loadFinished);
+    b.Refresh();
+    QVERIFY(fertig.wait(20000));
+    QCOMPARE(b.LocationName(), QStringLiteral("neu"));
+  }
+
+  void druckenInEinePdf() {
+    Schreiben(Pfad("d.htm"), "<html><body><h1>Druckprobe</h1></body></html>");
+    Browsersteuerung b;
+    b.show();
+    QVERIFY(Laden(b, Pfad("d.htm")));
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(Pfad("d.pdf"));
+    QVERIFY(b.DruckenAuf(drucker));
+    QFile pdf(Pfad("d.pdf"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+  }
+
+  // A red box in front of a blue background: the grabbed view must show
+  // both colours (WebGL really rendered), not a blank or uniform canvas.
+  void weltWirdGerendert() {
+    if (!QFileInfo::exists(QString::fromStdString((orvalo::WebVerzeichnis() / "welt.html").string())))
+      QSKIP("web/welt.html fehlt noch");
+    Schreiben(Pfad("box.wrl"),
+              "#VRML V2.0 utf8\r\n"
+              "Background { skyColor [ 0 0 1 ] }\r\n"
+              "Viewpoint { position 0 0 6 }\r\n"
+              "Shape { appearance Appearance { material Material { diffuseColor 1 0 0 "
+              "emissiveColor 1 0 0 } } geometry Box { size 2 2 2 } }\r\n");
+    Browsersteuerung b;
+    b.resize(480, 360);
+    b.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    QVERIFY(Laden(b, Pfad("box.wrl")));
+    QCOMPARE(b.LocationName(), QStringLiteral("box.wrl"));
+    QImage bild;
+    QTRY_VERIFY_WITH_TIMEOUT((bild = b.Bild(), Anteil(bild, 255, 0, 0) > 0.03 &&
+                                                   Anteil(bild, 0, 0, 255) > 0.2),
+                             30000);
+    bild.save(Pfad("welt.png"));
+  }
+};
+
+int main(int argc, char** argv) {
+  orvalo::WebUmgebungEinrichten();
+  QApplication app(argc, argv);
+  BrowserTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "browser_tests.moc"

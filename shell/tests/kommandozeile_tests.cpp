@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "shell/kommandozeile.h"
+
+using namespace orvalo;
+
+namespace {
+struct Lauf {
+  int code;
+  std::string aus, fehler;
+};
+Lauf Starte(std::vector<std::string> args) {
+  std::ostringstream aus, fehler;
+  int code = KommandozeileAusfuehren(args, aus, fehler);
+  return {code, aus.str(), fehler.str()};
+}
+}  // namespace
+
+TEST(Kommandozeile, EvalRechnetWieDieRechenzeile) {
+  ::setenv("LC_ALL", "de_DE.UTF-8", 1);
+  struct Fall { std::vector<std::string> args; std::string zeile; };
+  for (const Fall& f : {
+           Fall{{"--eval", "2*3"}, "2*3 = 6,000\n"},
+           Fall{{"--eval", ""}, "0 = 0,000\n"},
+           Fall{{"--eval", "1/3", "--decimals", "1"}, "1/3 = 0,3\n"},
+           Fall{{"--eval", "sin(30)", "--degrees"}, "sin(30) = 0,500\n"},
+           Fall{{"--eval", "2 \xC2\xB7 4 : 8"}, "2*4/8 = 1,000\n"},
+       }) {
+    Lauf l = Starte(f.args);
+    EXPECT_EQ(l.code, 0) << f.args[1];
+    EXPECT_EQ(l.aus, f.zeile);
+  }
+  ::setenv("LC_ALL", "en_US.UTF-8", 1);
+  EXPECT_EQ(Starte({"--eval", "1/4", "--decimals", "2"}).aus, "1/4 = 0.25\n");
+  ::unsetenv("LC_ALL");
+}
+
+TEST(Kommandozeile, FalscheBenutzungGibtCode2) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--eval"}, {"--eval", "1", "2"}, {"--eval", "1", "--decimals"},
+           {"--eval", "1", "--decimals", "9"}, {"--unbekannt"}}) {
+    Lauf l = Starte(args);
+    EXPECT_EQ(l.code, 2) << args[0];
+    EXPECT_NE(l.fehler.find("Aufruf:"), std::string::npos);
+    EXPECT_TRUE(l.aus.empty());
+  }
+}
+
+TEST(Kommandozeile, ProgrammLaeuftOhneAnzeige) {
+  std::string datei = ::testing::TempDir() + "cli_out.txt";
+  std::string befehl = std::string("env -u DISPLAY LC_ALL=C ") + TRIVOX_BIN +
+                       " --eval '2^3^2' > " + datei;
+  ASSERT_EQ(std::system(befehl.c_str()), 0);
+  std::ifstream ein(datei);
+  std::string zeile;
+  std::getline(ein, zeile);
+  EXPECT_EQ(zeile, "2^3^2 = 64,000");
+  std::remove(datei.c_str());
+}

@@ -1,0 +1,432 @@
+// The main window and its small windows on the offscreen platform: menus and
+// buttons open their windows, the calculation line, the closing question,
+// the directory window, outside programs and the single instance.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "shell/aussenprogramme.h"
+#include "shell/browser.h"
+#include "shell/einzelinstanz.h"
+#include "shell/fenstermasse.h"
+#include "shell/form72.h"
+#include "shell/orvalo.h"
+#include "shell/tmpverzeichnis.h"
+#include "shell/webumgebung.h"
+
+using namespace orvalo;
+
+Q_DECLARE_METATYPE(orvalo::Fenster)
+
+namespace {
+
+// Finds a menu entry by its path of captions, e.g. "Tools/Rechner/Rechenzeile".
+QAction* Menueeintrag(QMainWindow& fenster, const QString& pfad) {
+  QList<QAction*> ebene = fenster.menuBar()->actions();
+  QAction* gefunden = nullptr;
+  for (const QString& teil : pfad.split('/')) {
+    gefunden = nullptr;
+    for (QAction* a : ebene)
+      if (a->text() == teil) gefunden = a;
+    if (!gefunden) return nullptr;
+    if (gefunden->menu()) ebene = gefunden->menu()->actions();
+  }
+  return gefunden;
+}
+
+void Schreiben(const QString& pfad, const QByteArray& inhalt) {
+  QFile f(pfad);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(inhalt);
+}
+
+QByteArray Lesen(const QString& pfad) {
+  QFile f(pfad);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Aufruf {
+  QString was;
+  QStringList argumente;
+};
+
+}  // namespace
+
+class ShellFensterTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir home_;
+  Anwendungszustand zustand_;
+  std::vector<Aufruf> aufrufe_;
+
+  QString Home(const QString& name = {}) { return home_.filePath(name); }
+
+  // A main window whose outside starts are only recorded.
+  std::unique_ptr<Orvalo> Hauptfenster() {
+    auto f = std::make_unique<Orvalo>(zustand_);
+    aufrufe_.clear();
+    f->starter.programm = [this](const QString& p, const QStringList& a) {
+      aufrufe_.push_back({p, a});
+      return true;
+    };
+    f->starter.dokument = [this](const QUrl& u) {
+      aufrufe_.push_back({u.toString(), {}});
+      return true;
+    };
+    f->schliessenFrage = [] { return true; };
+    return f;
+  }
+
+  // Types into the calculation line as a user does.
+  QLineEdit* Text1(Form72& f) { return f.findChild<QLineEdit*>("Text1"); }
+
+ private slots:
+  void initTestCase() {
+    qputenv("TRIVOX_HOME", QFile::encodeName(home_.path()));
+    QDir().mkpath(Home("html"));
+  }
+
+  void cleanup() {
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  void eintraegeOeffnenIhreFenster_data() {
+    QTest::addColumn<QString>("eintrag");  // menu path or button name
+    QTest::addColumn<Fenster>("art");
+    QTest::addColumn<QString>("titel");
+    QTest::newRow("Command1") << "Command1" << Fenster::Baukasten << "3D Kubrix";
+    QTest::newRow("Command2") << "Command2" << Fenster::GeometrieRechner
+                              << " Analytische Geometrie (rationale Koeffizienten)";
+    QTest::newRow("Command3") << "Command3" << Fenster::Form5 << "Vektoren";
+    QTest::newRow("Command4") << "Command4" << Fenster::Form50 << "Beliebige Dreiecke";
+    QTest::newRow("Command5") << "Command5" << Fenster::Form35
+                              << "Lineare Gleichungssysteme (rationale Koeffizienten)";
+    QTest::newRow("3D-Baukasten") << "3D-Baukasten" << Fenster::Baukasten << "3D Kubrix";
+    QTest::newRow("Analytische Geometrie") << "Analytische Geometrie" << Fenster::GeometrieRechner
+                                           << " Analytische Geometrie (rationale Koeffizienten)";
+    QTest::newRow("Vektorrechnung") << "Vektorrechnung" << Fenster::Form5 << "Vektoren";
+    QTest::newRow("Gleichungssystem") << "Gleichungssystem" << Fenster::Form35
+                                      << "Lineare Gleichungssysteme (rationale Koeffizienten)";
+    QTest::newRow("beliebig") << "Dreiecke/beliebig" << Fenster::Form50 << "Beliebige Dreiecke";
+    QTest::newRow("rechtwinklig") << "Dreiecke/rechtwinklig" << Fenster::Form43
+                                  << "Rechtwinklige Dreiecke";
+    QTest::newRow("Geometrierechner") << "Tools/Rechner/Geometrierechner" << Fenster::Vektorrechner
+                                      << " Vektorrechner";
+    QTest::newRow("Rechenzeile") << "Tools/Rechner/Rechenzeile" << Fenster::Form72 << "Notizen";
+    QTest::newRow("Formeleditor") << "Tools/Formeleditor" << Fenster::TexEdit
+                                  << "Formeleditor für TEX und MathML";
+    QTest::newRow("Über") << "Info/Über" << Fenster::GeometrieInfo << "Programminfo Orvalo 3D";
+    QTest::newRow("Download Plugin") << "Info/Download Plugin" << Fenster::DownVRML
+                                     << "Download Plugin";
+    QTest::newRow("TmpVerzeichnis") << "Info/Verzeichnis temporärer Dateien"
+                                    << Fenster::TmpVerzeichnis
+                                    << " Verzeichnis für temporäre Dateien";
+  }
+  void eintraegeOeffnenIhreFenster() {
+    QFETCH(QString, eintrag);
+    QFETCH(Fenster, art);
+    QFETCH(QString, titel);
+    auto haupt = Hauptfenster();
+    haupt->show();
+    if (auto* knopf = haupt->findChild<QToolButton*>(eintrag)) {
+      QVERIFY(!knopf->toolTip().isEmpty());
+      knopf->click();
+    } else {
+      QAction* a = Menueeintrag(*haupt, eintrag);
+      QVERIFY2(a, qPrintable(eintrag));
+      a->trigger();
+    }
+    QWidget* fenster = haupt->OffenesFenster(art);
+    QVERIFY(fenster);
+    QVERIFY(fenster->isVisible());
+    QVERIFY(fenster->isWindow());
+    QCOMPARE(fenster->windowTitle(), titel);
+    // Each window exists once: opening it again shows the same window.
+    QCOMPARE(haupt->FensterZeigen(art), fenster);
+  }
+
+  void knoepfeHabenIhreTooltips() {
+    auto haupt = Hauptfenster();
+    const char* tips[] = {"3D Kubrix", "Analytische Geometrie", "Vektorrechnung", "Dreiecke",
+                          "Lineare Gleichungssysteme", "Formelsammlung", "Handbuch",
+                          "Programm beenden"};
+    for (int i = 0; i < 8; ++i) {
+      auto* k = haupt->findChild<QToolButton*>(QStringLiteral("Command%1").arg(i + 1));
+      QVERIFY(k);
+      QCOMPARE(k->toolTip(), QString::fromUtf8(tips[i]));
+    }
+    QCOMPARE(haupt->findChild<QToolButton*>("Command5")->text(), QStringLiteral("LGS"));
+    QCOMPARE(haupt->windowTitle(), QStringLiteral(" Orvalo 3D"));
+    QCOMPARE(haupt->findChild<QWidget*>("Picture1")->width(), Twips(795));
+  }
+
+  void geschlossenesFensterEntstehtNeu() {
+    auto haupt = Hauptfenster();
+    auto* form72 = qobject_cast<Form72*>(haupt->FensterZeigen(Fenster::Form72));
+    QVERIFY(form72);
+    form72->findChild<QPlainTextEdit*>("Text2")->setPlainText("alte Notiz");
+    form72->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!haupt->OffenesFenster(Fenster::Form72));
+    auto* neu = haupt->FensterZeigen(Fenster::Form72);
+    QCOMPARE(neu->findChild<QPlainTextEdit*>("Text2")->toPlainText(), QString());
+  }
+
+  void fensterMitPlatz() {
+    auto haupt = Hauptfenster();
+    haupt->resize(1000, 700);
+    QWidget* kit = haupt->FensterZeigen(Fenster::Form5);
+    QCOMPARE(kit->pos(), QPoint(Twips(1400), Twips(1400)));
+    QCOMPARE(kit->size(), QSize(700, 420));
+  }
+
+  void startMitSkriptOeffnetDenBaukasten() {
+    zustand_.programmStartText = "\"/home/anna/haus.wrs\"";
+    auto haupt = Hauptfenster();
+    haupt->show();
+    haupt->Starten();
+    QWidget* kit = haupt->OffenesFenster(Fenster::Baukasten);
+    QVERIFY(kit && kit->isVisible());
+    bool erwaehnt = false;
+    for (QLabel* l : kit->findChildren<QLabel*>()) erwaehnt |= l->text().contains("haus.wrs");
+    QVERIFY(erwaehnt);
+    // A script that exists is compiled into tmp.wrl and shown.
+    Schreiben(Home("kugel.wrs"), "Kugel (0,0,0),rgb(255,0,0),1,0,0,\"k\"\r\n");
+    kit->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zustand_.programmStartText = "\"" + Home("kugel.wrs").toStdString() + "\"";
+    auto mitWelt = Hauptfenster();
+    mitWelt->Starten();
+    auto* browser = mitWelt->OffenesFenster(Fenster::Baukasten)->findChild<Browsersteuerung*>();
+    QVERIFY(browser);
+    QCOMPARE(browser->Ort(), Home("tmp.wrl"));
+    QVERIFY(Lesen(Home("tmp.wrl")).startsWith("#VRML V2.0 utf8"));
+    QVERIFY(Lesen(Home("tmp.wrl")).contains("Sphere"));
+    zustand_.programmStartText.clear();
+    auto ohne = Hauptfenster();
+    ohne->Starten();
+    QVERIFY(!ohne->OffenesFenster(Fenster::Baukasten));
+  }
+
+  // Closing asks; "Nein" keeps the program, "Ja" ends it. Command8 asks once.
+  void schliessenFrage() {
+    auto haupt = Hauptfenster();
+    int gefragt = 0;
+    bool antwort = false;
+    haupt->schliessenFrage = [&] { ++gefragt; return antwort; };
+    haupt->show();
+    QVERIFY(!haupt->close());
+    QVERIFY(haupt->isVisible());
+    haupt->findChild<QToolButton*>("Command8")->click();
+    QVERIFY(haupt->isVisible());
+    QCOMPARE(gefragt, 2);
+    antwort = true;
+    haupt->findChild<QToolButton*>("Command8")->click();
+    QVERIFY(!haupt->isVisible());
+    QCOMPARE(gefragt, 3);
+    haupt->show();
+    QVERIFY(haupt->close());
+    QCOMPARE(gefragt, 4);
+    // A second instance closes without asking.
+    haupt->show();
+    haupt->beenden = 1;
+    haupt->findChild<QToolButton*>("Command8")->click();
+    QVERIFY(haupt->isVisible());
+    QVERIFY(haupt->close());
+    QCOMPARE(gefragt, 4);
+  }
+
+  void dezimalzeichen() {
+    QCOMPARE(Dezimalzeichen(QLocale::c()), QStringLiteral(","));
+    QCOMPARE(Dezimalzeichen(QLocale(QLocale::German, QLocale::Germany)), QStringLiteral(","));
+    QCOMPARE(Dezimalzeichen(QLocale(QLocale::English, QLocale::UnitedStates)), QStringLiteral("."));
+  }
+
+  // Keys as typed; the test runs in the C locale, so the comma is used.
+  void rechenzeileTasten_data() {
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<int>("stellen");
+    QTest::addColumn<bool>("rad");
+    QTest::addColumn<QString>("text1");
+    QTest::newRow("mal wird Punkt") << "2*3" << 3 << false << "2·3";
+    QTest::newRow("gleich rechnet") << "2*3=" << 3 << false << "2·3 = 6,000";
+    QTest::newRow("leer") << "=" << 3 << false << " = 0,000";
+    QTest::newRow("eine Stelle") << "1/3=" << 1 << false << "1/3 = 0,3";
+    QTest::newRow("sechs Stellen") << "2:3=" << 6 << false << "2:3 = 0,666667";
+    QTest::newRow("Grad") << "sin(90)=" << 3 << false << "sin(90) = 1,000";
+    QTest::newRow("rad") << "sin(90)=" << 3 << true << "sin(90) = 0,894";
+    QTest::newRow("Leerzeichen") << "1 + 2=" << 2 << false << "1 + 2 = 3,00";
+  }
+  void rechenzeileTasten() {
+    QFETCH(QString, getippt);
+    QFETCH(int, stellen);
+    QFETCH(bool, rad);
+    QFETCH(QString, text1);
+    Form72 f;
+    f.show();
+    f.findChild<QScrollBar*>("HScroll1")->setValue(stellen);
+    if (rad) f.findChild<QRadioButton*>("OptionRad")->setChecked(true);
+    QTest::keyClicks(Text1(f), getippt);
+    QCOMPARE(Text1(f)->text(), text1);
+  }
+
+  void rechenzeileSammelnUndLoeschen() {
+    Form72 f;
+    f.show();
+    auto* notizen = f.findChild<QPlainTextEdit*>("Text2");
+    QTest::keyClicks(Text1(f), "4*4=");
+    QTest::keyClick(Text1(f), Qt::Key_Return);
+    QCOMPARE(notizen->toPlainText(), QStringLiteral("4·4 = 16,000\n"));
+    f.findChild<QPushButton*>("Command3")->click();  // S&ammeln
+    QCOMPARE(notizen->toPlainText(), QStringLiteral("4·4 = 16,000\n4·4 = 16,000\n"));
+    f.findChild<QPushButton*>("Command1")->click();  // &Löschen
+    QCOMPARE(Text1(f)->text(), QString());
+    QCOMPARE(notizen->toPlainText(), QStringLiteral("4·4 = 16,000\n4·4 = 16,000\n"));
+  }
+
+  void rechenzeileStellenUndGroesse() {
+    Form72 f;
+    auto* stellen = f.findChild<QScrollBar*>("HScroll1");
+    QCOMPARE(stellen->minimum(), 1);
+    QCOMPARE(stellen->maximum(), 6);
+    QCOMPARE(stellen->value(), 3);
+    auto* label = f.findChild<QLabel*>("Label1");
+    QCOMPARE(label->text(), QStringLiteral("Stellen: 3"));
+    stellen->setValue(5);
+    QCOMPARE(label->text(), QStringLiteral("Stellen: 5"));
+    QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(f.findChild<QPushButton*>("Command6")->isHidden());  // &Html
+    f.show();
+    f.resize(10, 10);
+    QVERIFY(f.width() >= Twips(4720));
+    // The notes box grows with the window.
+    auto* notizen = f.findChild<QPlainTextEdit*>("Text2");
+    int vorher = notizen->height();
+    f.resize(f.width(), f.height() + 200);
+    QCOMPARE(notizen->height(), vorher + 200);
+  }
+
+  void rechenzeileFokusAusDemMenue() {
+    auto haupt = Hauptfenster();
+    haupt->show();
+    Menueeintrag(*haupt, "Tools/Rechner/Rechenzeile")->trigger();
+    QWidget* f = haupt->OffenesFenster(Fenster::Form72);
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    QTRY_COMPARE(QApplication::focusWidget(), f->findChild<QWidget*>("Text1"));
+  }
+
+  // "Speichern" rewrites only the last record; "Übernehmen" only the state.
+  void tmpVerzeichnisSpeichern() {
+    const QByteArray kopf = "#Kubrix\r\n0\r\n255\r\nGr\xFCn\r\n";
+    Schreiben(Home("3d.txt"), kopf + "TMPSPEICHER:XXX\r\n");
+    auto haupt = Hauptfenster();
+    QCOMPARE(zustand_.tmpSpeicher, std::string("XXX"));
+    Menueeintrag(*haupt, "Info/Verzeichnis temporärer Dateien")->trigger();
+    auto* fenster = haupt->OffenesFenster(Fenster::TmpVerzeichnis);
+    auto* text1 = fenster->findChild<QLineEdit*>("Text1");
+    QCOMPARE(text1->text(), QDir::cleanPath(home_.path()));  // "XXX": the program directory
+    text1->setText("/tmp/arbeit");
+    fenster->findChild<QPushButton*>("Command1")->click();  // Übernehmen
+    QCOMPARE(zustand_.tmpSpeicher, std::string("/tmp/arbeit"));
+    QCOMPARE(Lesen(Home("3d.txt")), kopf + "TMPSPEICHER:XXX\r\n");
+    text1->setText("/tmp/neu");
+    fenster->findChild<QPushButton*>("Command2")->click();  // Speichern
+    QCOMPARE(zustand_.tmpSpeicher, std::string("/tmp/neu"));
+    QCOMPARE(Lesen(Home("3d.txt")), kopf + "TMPSPEICHER:/tmp/neu\r\n");
+    // Choosing in the directory tree writes the path into Text1.
+    qobject_cast<TmpVerzeichnis*>(fenster)->VerzeichnisWaehlen(Home("html") + "/");
+    QCOMPARE(text1->text(), Home("html"));
+    zustand_.tmpSpeicher = "XXX";
+  }
+
+  // Missing programs and files do nothing; present ones are started.
+  void aussenprogramme() {
+    auto haupt = Hauptfenster();
+    QFile::remove(Home("tafel"));
+    QFile::remove(Home("html/buchgeo.htm"));
+    haupt->findChild<QToolButton*>("Command6")->click();
+    haupt->findChild<QToolButton*>("Command7")->click();
+    Menueeintrag(*haupt, "Info/Handbuch")->trigger();
+    QCOMPARE(aufrufe_.size(), std::size_t(0));
+
+    Schreiben(Home("tafel"), "#!/bin/sh\n");
+    QFile::setPermissions(Home("tafel"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Schreiben(Home("html/buchgeo.htm"), "<html></html>");
+    Menueeintrag(*haupt, "Formelsammlung")->trigger();
+    haupt->findChild<QToolButton*>("Command7")->click();
+    QCOMPARE(aufrufe_.size(), std::size_t(2));
+    QCOMPARE(aufrufe_[0].was, Home("tafel"));
+    QVERIFY(aufrufe_[0].argumente.isEmpty());
+    QCOMPARE(aufrufe_[1].was, QUrl::fromLocalFile(Home("html/buchgeo.htm")).toString());
+  }
+
+  void quillonNebenDemProgramm() {
+    QTemporaryDir bin;
+    QCOMPARE(QuillonProgramm(bin.path()), QStandardPaths::findExecutable("quillon"));
+    Schreiben(bin.filePath("quillon"), "#!/bin/sh\n");
+    QFile::setPermissions(bin.filePath("quillon"), QFile::ReadOwner | QFile::ExeOwner);
+    QCOMPARE(QuillonProgramm(bin.path()), bin.filePath("quillon"));
+  }
+
+  void einzelinstanz() {
+    QTemporaryDir dir;
+    {
+      EinzelInstanz erste(dir.path());
+      QVERIFY(erste.Erste());
+      EinzelInstanz zweite(dir.path());
+      QVERIFY(!zweite.Erste());
+      // The program itself: a second start ends at once, without a window.
+      QProcess trivox;
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      env.insert("TRIVOX_HOME", dir.path());
+      trivox.setProcessEnvironment(env);
+      trivox.start(TRIVOX_BIN, {});
+      QVERIFY(trivox.waitForFinished(15000));
+      QCOMPARE(trivox.exitStatus(), QProcess::NormalExit);
+      QCOMPARE(trivox.exitCode(), 0);
+    }
+    EinzelInstanz danach(dir.path());
+    QVERIFY(danach.Erste());
+  }
+
+  // A lock left by a process that died is taken over.
+  void verwaisteSperreWirdUebernommen() {
+    QTemporaryDir dir;
+    pid_t kind = fork();
+    if (kind == 0) {
+      QLockFile sperre(QDir(dir.path()).filePath("trivox.lock"));
+      _exit(sperre.tryLock(0) ? 0 : 1);  // dies without unlocking
+    }
+    int status = 0;
+    waitpid(kind, &status, 0);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QVERIFY(QFile::exists(QDir(dir.path()).filePath("trivox.lock")));
+    EinzelInstanz neu(dir.path());
+    QVERIFY(neu.Erste());
+  }
+};
+
+int main(int argc, char** argv) {
+  WebUmgebungEinrichten();
+  QApplication app(argc, argv);
+  ShellFensterTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+#include "shell_fenster_tests.moc"

@@ -1,0 +1,50 @@
+#include "shell/tmpspeicher.h"
+
+#include "common/textdatei.h"
+#include "common/textkodierung.h"
+
+namespace orvalo {
+
+std::string TmpSpeicherAusText(std::string_view einstellungen) {
+  std::vector<std::string> zeilen = Zeilen(einstellungen);
+  if (zeilen.empty()) return {};
+  std::string wert = zeilen.back();
+  for (auto p = wert.find(kTmpMarke); p != std::string::npos; p = wert.find(kTmpMarke))
+    wert.erase(p, kTmpMarke.size());
+  return wert;
+}
+
+std::optional<std::string> TmpSpeicherEintragen(std::string_view einstellungen,
+                                                std::string_view verzeichnis) {
+  auto p = einstellungen.find(kTmpMarke);
+  if (p == std::string_view::npos || p == 0) return std::nullopt;
+  std::string neu(einstellungen.substr(0, p));
+  neu += kTmpMarke;
+  neu += verzeichnis;
+  neu += "\r\n";
+  return neu;
+}
+
+std::string TmpSpeicherLesen(const std::filesystem::path& einstellungsdatei) {
+  auto text = TextDateiLesen(einstellungsdatei);
+  return text ? TmpSpeicherAusText(*text) : std::string();
+}
+
+bool TmpSpeicherSpeichern(const std::filesystem::path& einstellungsdatei,
+                          std::string_view verzeichnis) {
+  auto text = TextDateiLesen(einstellungsdatei);
+  if (!text) return false;
+  auto neu = TmpSpeicherEintragen(*text, verzeichnis);
+  if (!neu) return false;
+  bool darstellbar = NachUtf8(NachWindows1252(*neu)) == *neu;
+  return TextDateiSchreiben(einstellungsdatei, *neu,
+                            darstellbar ? Kodierung::Windows1252 : Kodierung::Utf8);
+}
+
+std::filesystem::path TmpVerzeichnisPfad(std::string_view tmpSpeicher,
+                                         const std::filesystem::path& programmverzeichnis) {
+  if (tmpSpeicher.empty() || tmpSpeicher == "XXX") return programmverzeichnis;
+  return std::filesystem::path(std::string(tmpSpeicher));
+}
+
+}  // namespace orvalo

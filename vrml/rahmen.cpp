@@ -1,0 +1,94 @@
+#include "vrml/rahmen.h"
+
+#include <array>
+
+#include "common/textdatei.h"
+#include "vrml/skelett.h"
+
+namespace orvalo {
+
+using namespace vrml;
+
+namespace {
+
+struct Ansicht {
+  std::string_view position, orientierung, name;
+};
+constexpr std::array<Ansicht, 4> kAnsichten{{
+    {" position 0.0 0.0 10.0", " orientation 0.0 0.0 1.0 0", "Vorderanischt"},
+    {" position 0.0 10.0 0.0", " orientation 1.0 0.0 0.0 4.721", "Draufsicht"},
+    {" position -10.0 0.0 0.0", " orientation 0.0 1.0 0.0 4.721", "Seitenansicht links"},
+    {" position 10.0 0.0 0.0", " orientation 0.0 1.0 0.0 1.577", "Seitenansicht rechts"},
+}};
+
+// The scene script as comment lines: every line (and every "$") starts "# ".
+std::string SkriptKommentar(std::string_view text) {
+  // A lone LF or CR would end the comment and leave script text as VRML.
+  std::string skript = MitCrLf(text);
+  Ersetzen("\r\n", "$", skript);
+  Ersetzen("$", "\r\n# ", skript);
+  return "# " + skript;
+}
+
+std::string LeerAlsNull(const std::string& t) { return t.empty() ? std::string("0") : t; }
+
+}  // namespace
+
+std::string VrmlKopf(VrmlZustand& zustand, double sensor) {
+  zustand.skripte = SkriptSammlungen{};
+  std::string t;
+  Zeilen(t, {"#VRML V2.0 utf8", "", "# ------------------Beginn Script --------------------------",
+             ""});
+  Zeilen(t, {SkriptKommentar(zustand.skriptText)});
+  Zeilen(t, {"", "# ---------------------Ende Script --------------------------", ""});
+  Zeilen(t, {"Background { skyColor " + FarbText(zustand.hintergrundFarbe) + " }", ""});
+  for (const auto& a : kAnsichten)
+    Zeilen(t, {"Viewpoint {", a.position, a.orientierung,
+               " description \"" + std::string(a.name) + "\"", "}"});
+  Zeilen(t, {"", "DirectionalLight {", "direction 0.2 -1.0 -0.2", "ambientIntensity 0.8",
+             "color 1.0 1.0 1.0", "}"});
+  if (sensor == 1) Zeilen(t, {"DEF Wurfel Transform {", "children ["});
+  Zeilen(t, {"Transform {", "children [", ""});
+  return t;
+}
+
+std::string VrmlEnde(const VrmlZustand& zustand, double sensor) {
+  const auto& d = zustand.weltDrehung;
+  std::string t;
+  // An empty text would leave the rotation without its angle: it counts as "0".
+  Zeilen(t, {"]",
+             "rotation " + LeerAlsNull(d[0]) + " " + LeerAlsNull(d[1]) + " " + LeerAlsNull(d[2]) +
+                 " " + LeerAlsNull(d[3]),
+             "}"});
+  if (sensor == 1)
+    Zeilen(t, {"]",
+               "translation " + LeerAlsNull(zustand.weltVerschiebung[0]) + " " +
+                   LeerAlsNull(zustand.weltVerschiebung[1]) + " 0 ",
+               "}", "DEF Sensor SphereSensor{}",
+               "ROUTE Sensor.rotation_changed TO Wurfel.set_rotation"});
+  Zeilen(t, {""});
+  const auto& s = zustand.skripte;
+  t += s.schalter;
+  for (int i = 1; i <= kSkriptPlaetze; ++i)
+    for (const auto* platz : {&s.drehen, &s.transparenz, &s.vektor, &s.translation})
+      t += (*platz)[i];
+  t += s.schieberTransparenz;
+  t += s.schieberVerschiebung;
+  return t;
+}
+
+std::string Layer3DAnfang() {
+  std::string t;
+  Zeilen(t, {"# --------------------------- Anfang 3D Layer -------------------------------------",
+             "Layer3D{", "children["});
+  return t;
+}
+
+std::string Layer3DEnde() {
+  std::string t;
+  Zeilen(t, {"]}",
+             "# --------------------------- Ende 3D Layer -------------------------------------"});
+  return t;
+}
+
+}  // namespace orvalo

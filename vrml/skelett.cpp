@@ -1,0 +1,161 @@
+#include "vrml/skelett.h"
+
+#include <cmath>
+
+namespace orvalo::vrml {
+
+std::string Zahl(double wert, std::string_view muster) {
+  if (!std::isfinite(wert)) return {};
+  std::string t = PunktFormat(wert + 0.0, muster);
+  // A negative value that rounds to zero is written without its sign.
+  if (!t.empty() && t[0] == '-' && t.find_first_not_of("-0.") == std::string::npos)
+    t.erase(0, 1);
+  return t;
+}
+
+std::string Nummer(double n) {
+  std::string t = Zahl(n, "#0");
+  Ersetzen(" ", "", t);
+  return t;
+}
+
+int Platz(double n) {
+  if (!std::isfinite(n)) return 0;
+  const double r = std::round(n);
+  return (r >= 1 && r <= kSkriptPlaetze) ? static_cast<int>(r) : 0;
+}
+
+std::string FarbText(Farbe f) {
+  return Tripel3(f.rot / 255, f.gruen / 255, f.blau / 255, "0.00");
+}
+
+VrmlPunkt Abbilden(Punkt p, double skala) {
+  return {p.x * skala, p.z * skala, -p.y * skala};
+}
+
+std::string Tripel3(double a, double b, double c, std::string_view muster) {
+  return Zahl(a, muster) + " " + Zahl(b, muster) + " " + Zahl(c, muster);
+}
+
+namespace {
+
+void Zeile(std::string& t, std::string_view z) {
+  t += z;
+  t += NL;
+}
+
+std::string Kopf(std::string_view transparenz) {
+  std::string t;
+  for (std::string_view z : {"Shape {", "appearance Appearance{", "material Material {",
+                             "diffuseColor 1.0 1.0 1.0"})
+    Zeile(t, z);
+  Zeile(t, std::string("transparency ") + std::string(transparenz));
+  for (std::string_view z : {"}", "}", ""}) Zeile(t, z);
+  return t;
+}
+
+// Steps 2 to 10 of the skeleton; faces differ in the node and "solid FALSE".
+std::string Geometrie(const FormDaten& d, bool flaechen) {
+  std::string t;
+  Zeile(t, flaechen ? "geometry IndexedFaceSet {" : "geometry IndexedLineSet {");
+  Zeile(t, "coord Coordinate {");
+  Zeile(t, "point [");
+  for (const auto& p : d.punkte) Zeile(t, p);
+  Zeile(t, "]");
+  Zeile(t, "}");
+  if (flaechen) Zeile(t, "solid FALSE");
+  Zeile(t, "coordIndex  [");
+  for (const auto& s : d.segmente) Zeile(t, s);
+  Zeile(t, "]");
+  Zeile(t, "          ");
+  Zeile(t, "colorPerVertex FALSE");
+  Zeile(t, "");
+  Zeile(t, "color Color {");
+  Zeile(t, "color [");
+  for (const auto& f : d.farben) Zeile(t, f);
+  Zeile(t, "]");
+  Zeile(t, "");
+  Zeile(t, "}");
+  Zeile(t, "colorIndex " + d.farbIndex);
+  Zeile(t, "");
+  Zeile(t, "}");
+  Zeile(t, "}");
+  return t;
+}
+
+}  // namespace
+
+std::string Linienform(const FormDaten& d) { return Kopf("0.0") + Geometrie(d, false); }
+
+std::string Flaechenform(const FormDaten& d, double transparenz) {
+  return Kopf(Zahl(transparenz, "0.00")) + Geometrie(d, true);
+}
+
+std::string FlaechenGeometrie(const FormDaten& d) { return Geometrie(d, true); }
+
+std::string Textform(const TextDaten& d) {
+  std::string t;
+  for (std::string_view z :
+       {"Transform {", "children [", "Shape {", "appearance Appearance {", "material Material {"})
+    Zeile(t, z);
+  Zeile(t, "diffuseColor " + FarbText(d.farbe));
+  Zeile(t, "transparency 0.0 ");
+  Zeile(t, "}");
+  Zeile(t, "}");
+  Zeile(t, !d.geometrie.empty() ? d.geometrie
+                                : (d.dreiD ? "geometry Text3D {" : "geometry Text {"));
+  Zeile(t, "");
+  Zeile(t, "");
+  Zeile(t, "string \"" + VrmlString(d.text) + "\"");
+  Zeile(t, "fontStyle FontStyle {");
+  Zeile(t, "size " + d.groesse);
+  Zeile(t, "");
+  Zeile(t, "}");
+  if (d.dreiD) Zeile(t, "depth " + d.tiefe);
+  Zeile(t, "}");
+  Zeile(t, "}");
+  Zeile(t, "]");
+  Zeile(t, d.drehung);
+  Zeile(t, d.position);
+  Zeile(t, "}");
+  return t;
+}
+
+std::string VrmlString(std::string_view text) {
+  std::string t;
+  for (char c : text) {
+    if (c == '"' || c == '\\') t += '\\';
+    t += c;
+  }
+  return t;
+}
+
+void Zeilen(std::string& text, std::initializer_list<std::string_view> zeilen) {
+  for (auto z : zeilen) {
+    text += z;
+    text += NL;
+  }
+}
+
+std::vector<std::string> NamensListe(std::string_view liste, std::size_t hoechstens) {
+  std::vector<std::string> namen;
+  std::string rest = std::string(liste) + ",";
+  Ersetzen(" ", "", rest);
+  for (std::size_t anfang = 0, ende; (ende = rest.find(',', anfang)) != std::string::npos;
+       anfang = ende + 1) {
+    if (ende > anfang && namen.size() < hoechstens) namen.push_back(rest.substr(anfang, ende - anfang));
+  }
+  return namen;
+}
+
+double Sichtbarkeit(const VrmlZustand& zustand, double g) {
+  if (!std::isfinite(g)) return 1.0;
+  const auto it = zustand.gruppenSichtbarkeit.find(static_cast<int>(std::lround(g)));
+  return it == zustand.gruppenSichtbarkeit.end() ? 1.0 : it->second;
+}
+
+std::string TextDrehungText(const VrmlZustand& zustand) {
+  return zustand.textDrehung.empty() ? std::string("0") : zustand.textDrehung;
+}
+
+}  // namespace orvalo::vrml
