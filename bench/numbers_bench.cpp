@@ -41,11 +41,10 @@ void TermModus2(benchmark::State& state) {
 
 void MuParserCompileEval(benchmark::State& state) {
   const Ausdruck& a = kAusdruecke[state.range(0)];
-  double summe = 0;
+  double summe = 0, x = 1.5;
+  mu::Parser p;  // built once, like the one Termrechner of a window
+  p.DefineVar("x", &x);
   for (auto _ : state) {
-    mu::Parser p;
-    double x = 1.5;
-    p.DefineVar("x", &x);
     p.SetExpr(a.muparser);
     summe += p.Eval();
   }

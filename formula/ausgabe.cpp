@@ -1,6 +1,8 @@
 // The emission pass (one MathML fragment per character of the rewritten
 // text) and the finishing steps: entity names, nbsp, prefixes.
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "formula/formelzeichen.h"
 #include "formula/klammerbaum.h"
@@ -151,30 +153,54 @@ void Emittieren(Text& t, Ausgabe& aus) {
   }
 }
 
-// Replace-all without cascades, for the fixed texts of the finishing steps.
-void AllesErsetzen(Text& ziel, std::u32string_view finde, std::u32string_view ersatz) {
-  std::size_t p = ziel.find(finde);
-  if (p == Text::npos) return;
+using Ersetzung = std::pair<Text, Text>;
+
+// The finishing replacements in one scan. They are independent of each other
+// (no replacement creates or hides an occurrence of another), so one scan
+// that tries them at every position gives what one global pass each gives.
+Text MehrfachErsetzen(const Text& text, const std::vector<Ersetzung>& liste) {
   Text neu;
-  std::size_t von = 0;
-  for (; p != Text::npos; p = ziel.find(finde, von)) {
-    neu.append(ziel, von, p - von);
-    neu += ersatz;
-    von = p + finde.size();
+  neu.reserve(text.size() + text.size() / 4);
+  for (std::size_t i = 0; i < text.size();) {
+    const Ersetzung* treffer = nullptr;
+    for (const Ersetzung& e : liste)
+      if (text[i] == e.first[0] && text.compare(i, e.first.size(), e.first) == 0) {
+        treffer = &e;
+        break;
+      }
+    if (treffer) {
+      neu += treffer->second;
+      i += treffer->first.size();
+    } else {
+      neu.push_back(text[i++]);
+    }
   }
-  neu.append(ziel, von);
-  ziel = std::move(neu);
+  return neu;
 }
 
-// Every MathML element name written by the emission, for the "m:" prefix.
-constexpr std::u32string_view kPraefixNamen[] = {
-    U"msub", U"msup",       U"msqrt", U"mroot", U"mfrac", U"munder", U"mover",
-    U"munderover", U"mrow", U"mi",    U"mo",    U"mn"};
-constexpr std::u32string_view kTabellenNamen[] = {U"mtable", U"mtd", U"mtr"};
+// "&#32;" → "&nbsp;", the middle dot → "&sdot;" and, for the prefixed form,
+// "m:" before every element name the emission writes.
+std::vector<Ersetzung> ErsteNachbearbeitung(bool praefix) {
+  std::vector<Ersetzung> liste = {{U"&#32;", U"&nbsp;"}, {U"\u00B7", U"&sdot;"}};
+  if (!praefix) return liste;
+  liste.push_back({U"mstyle", U"m:mstyle"});
+  for (std::u32string_view name : {U"msub", U"msup", U"msqrt", U"mroot", U"mfrac", U"munder",
+                                   U"mover", U"munderover", U"mrow", U"mi", U"mo", U"mn"}) {
+    liste.push_back({U"<" + Text(name) + U">", U"<m:" + Text(name) + U">"});
+    liste.push_back({U"</" + Text(name) + U">", U"</m:" + Text(name) + U">"});
+  }
+  return liste;
+}
 
-void Praefix(Text& aus, std::u32string_view name) {
-  AllesErsetzen(aus, Text(U"<") + Text(name) + U">", Text(U"<m:") + Text(name) + U">");
-  AllesErsetzen(aus, Text(U"</") + Text(name) + U">", Text(U"</m:") + Text(name) + U">");
+// The prefixed form's "<m:math>" and table elements (after the entities are
+// back, like every step before it).
+std::vector<Ersetzung> ZweiteNachbearbeitung() {
+  std::vector<Ersetzung> liste = {{Text(kOeffnung), U"<m:math>"}, {U"</math>", U"</m:math>"}};
+  for (std::u32string_view name : {U"mtable", U"mtd", U"mtr"}) {
+    liste.push_back({U"<" + Text(name) + U">", U"<m:" + Text(name) + U">"});
+    liste.push_back({U"</" + Text(name) + U">", U"</m:" + Text(name) + U">"});
+  }
+  return liste;
 }
 
 Text EntitaetenZurueck(const Text& aus, const Entitaeten& tabelle) {
@@ -215,19 +241,13 @@ std::string MathMLUmwandeln(std::string_view formel, std::string_view modus) {
   ergebnis += kCrLf;
   ergebnis += U"</math>";
   ergebnis += aus.trenner();
-  AllesErsetzen(ergebnis, U"&#32;", U"&nbsp;");
-  AllesErsetzen(ergebnis, U"\u00B7", U"&sdot;");
-  if (praefix) {
-    AllesErsetzen(ergebnis, U"mstyle", U"m:mstyle");
-    for (std::u32string_view name : kPraefixNamen) Praefix(ergebnis, name);
-  }
-  ergebnis = EntitaetenZurueck(ergebnis, tabelle);
-  if (praefix) {
-    AllesErsetzen(ergebnis, kOeffnung, U"<m:math>");
-    AllesErsetzen(ergebnis, U"</math>", U"</m:math>");
-    for (std::u32string_view name : kTabellenNamen) Praefix(ergebnis, name);
-  }
-  return Kodieren(ergebnis);
+  static const std::vector<Ersetzung> kErstePlain = ErsteNachbearbeitung(false),
+                                      kErstePraefix = ErsteNachbearbeitung(true),
+                                      kZweite = ZweiteNachbearbeitung();
+  Text fertig = EntitaetenZurueck(MehrfachErsetzen(ergebnis, praefix ? kErstePraefix : kErstePlain),
+                                  tabelle);
+  if (praefix) fertig = MehrfachErsetzen(fertig, kZweite);
+  return Kodieren(fertig);
 }
 
 }  // namespace orvalo

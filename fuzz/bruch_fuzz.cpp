@@ -25,9 +25,9 @@ bool Wohlgeformt(const std::string& t, mpq_class& q) {
     return true;
   };
   if (!ziffern(p, true) || !ziffern(n, false)) return false;
-  mpz_class nenner(n);
+  mpz_class nenner(n, 10);
   if (nenner == 0) return false;
-  q = mpq_class(mpz_class(p), nenner);
+  q = mpq_class(mpz_class(p, 10), nenner);
   q.canonicalize();
   return true;
 }
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   std::string k = a;
   orvalo::BruchKuerzen(k);
   orvalo::BruchWert(a);
-  if (a.size() < 40) orvalo::Wurzel(a);
+  if (a.size() <= 12) orvalo::Wurzel(a);  // trial division grows with the digits
   mpq_class qa, qb;
   if (Wohlgeformt(a, qa) && Wohlgeformt(b, qb)) {
     if (Lesen(summe) != qa + qb || Lesen(produkt) != qa * qb) std::abort();

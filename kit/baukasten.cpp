@@ -88,8 +88,8 @@ baukasten::baukasten(Anwendungszustand& anwendung, QWidget* eltern)
   auto* spalten = new QVBoxLayout(mitte);
   auto* oben = new QHBoxLayout;
   reiter = new KitReiter(mitte);
-  oben->addWidget(reiter->tabs, 5);
-  oben->addWidget(PunktBereich(), 2);
+  oben->addWidget(reiter->tabs, 6);
+  oben->addWidget(PunktBereich(), 1);
   oben->addWidget(ObenRechts(), 0);
   spalten->addLayout(oben, 0);
 

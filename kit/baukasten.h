@@ -90,7 +90,7 @@ class baukasten : public QMainWindow, public SkriptZiel {
   void ObjekteOeffnen();
   void SpurpunkteOeffnen();
   GeoFarbe* Farbwahl() const { return geoFarbe_; }
-  Objekte* ObjekteFenster() const { return objekte_; }
+  Objekte* ObjekteFenster() const;
 
   const Baukasten& Modell() const { return kasten_; }
   VrmlZustand& Vrml() { return vrml_; }

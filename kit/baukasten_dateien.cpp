@@ -240,6 +240,8 @@ void baukasten::ObjekteOeffnen() {
   objekte_->raise();
 }
 
+Objekte* baukasten::ObjekteFenster() const { return objekte_; }
+
 void baukasten::SpurpunkteOeffnen() {
   if (!spurPunkte_) {
     spurPunkte_ = new SpurPunkte([this] {

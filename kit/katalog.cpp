@@ -1,7 +1,5 @@
 // The statement catalogue of the scene script as one table: keyword forms →
 // handler, in the order in which the tests run on every line.
-#include <algorithm>
-
 #include "common/textkodierung.h"
 #include "kit/anweisungen.h"
 #include "numbers/zahltext.h"
@@ -80,10 +78,19 @@ constexpr Anweisung kKatalog[] = {
     {"Ebene", {"#EBENE"}, kZweite, a::Ebene},
 };
 
+// A form is looked for at each "#" of the line (most lines have one), which
+// is cheaper than a search for each of the catalogue's forms.
 bool Trifft(const std::string& zeile, const std::array<std::string_view, 5>& formen) {
-  return std::any_of(formen.begin(), formen.end(), [&](std::string_view form) {
-    return !form.empty() && zeile.find(form) != std::string::npos;
-  });
+  for (std::string_view form : formen) {
+    if (form.empty()) continue;
+    if (form[0] != '#') {
+      if (zeile.find(form) != std::string::npos) return true;
+      continue;
+    }
+    for (std::size_t p = zeile.find('#'); p != std::string::npos; p = zeile.find('#', p + 1))
+      if (zeile.compare(p, form.size(), form) == 0) return true;
+  }
+  return false;
 }
 
 // Between the two groups: every blank removed, upper case, every "RGB" removed.

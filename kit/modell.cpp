@@ -140,7 +140,7 @@ std::string SkriptUebersetzen(std::string_view skript, bool sensor, VrmlZustand&
 
   Uebersetzung u(vrml, kit);
   u.sensor = sensor ? 1 : 0;
-  u.welt.reserve(4096 + text.size() * 8);
+  u.welt.reserve(16384 + text.size() * 24);  // worlds run to ~20 bytes per script byte
   u.welt = VrmlKopf(vrml, u.sensor);
   u.stuetzFlaeche = kit.stuetzLook.flaeche;
   u.stuetzRand = kit.stuetzLook.rand;

@@ -40,6 +40,8 @@ QLabel* KitReiter::FarbLabel(QWidget* seite, const char* ziel) {
   l->setFrameShape(QFrame::Box);
   l->setAlignment(Qt::AlignCenter);
   l->setCursor(Qt::PointingHandCursor);
+  l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  l->setMinimumWidth(l->fontMetrics().horizontalAdvance(l->text()) + 12);
   farbLabels.emplace_back(ziel, l);
   return l;
 }

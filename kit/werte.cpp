@@ -90,7 +90,7 @@ void einlesen(std::string& befehl, Werte& werte) {
 
 void NeuEinlesen(std::string& befehl, Felder& felder) {
   felder.fill(std::string());
-  befehl.insert(0, ",");
+  befehl = "," + befehl;
   Ersetzen("RGB", "", befehl);
   // Every text after a comma is a field, the last one too: "E: Ebene
   // (1,2,3,4)" keeps its fourth coefficient.

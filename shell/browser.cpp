@@ -32,7 +32,8 @@ constexpr char kShims[] = R"JS(
   }
   const originalFetch = window.fetch ? window.fetch.bind(window) : null;
   window.fetch = function (input, init) {
-    const url = new URL(typeof input === 'string' ? input : input.url, document.baseURI);
+    // input may be a string, a URL object or a Request.
+    const url = new URL(input instanceof Request ? input.url : String(input), document.baseURI);
     if (url.protocol !== 'file:') return originalFetch(input, init);
     return new Promise((resolve, reject) => {
       const xhr = new XMLHttpRequest();

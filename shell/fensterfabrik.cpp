@@ -4,17 +4,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <array>
-#include <filesystem>
-#include <sstream>
 
-#include "common/programmverzeichnis.h"
-#include "kit/kompilieren.h"
-#include "shell/browser.h"
+#include "kit/baukasten.h"
 #include "shell/downvrml.h"
 #include "shell/fenstermasse.h"
 #include "shell/form72.h"
 #include "shell/geometrieinfo.h"
-#include "shell/tmpspeicher.h"
 #include "shell/tmpverzeichnis.h"
 
 namespace orvalo {
@@ -37,41 +32,6 @@ constexpr std::array<Fensterbeschreibung, 12> kFenster{{
     {Fenster::DownVRML, "DownVRML", "Download Plugin", -1, nullptr},
     {Fenster::TmpVerzeichnis, "TmpVerzeichnis", " Verzeichnis für temporäre Dateien", -1, nullptr},
 }};
-
-QString Skripthinweis(const Anwendungszustand& zustand) {
-  if (zustand.programmStartText.empty()) return {};
-  return QStringLiteral("Beim Start übergebenes Skript: %1")
-      .arg(QString::fromStdString(zustand.programmStartText));
-}
-
-// The start text without the double quotes around a file name.
-std::string OhneAnfuehrungszeichen(std::string text) {
-  std::erase(text, '"');
-  return text;
-}
-
-// Until the construction kit exists: its placeholder already shows what the
-// kit shows on opening, the world of the script named on the command line
-// (compiled into tmp.wrl of the directory for temporary files), else the
-// world left by the previous run.
-QWidget* BaukastenPlatzhalter(Anwendungszustand& zustand) {
-  QWidget* fenster = Platzhalter(Beschreibung(Fenster::Baukasten), Skripthinweis(zustand));
-  auto welt = TmpVerzeichnisPfad(zustand.tmpSpeicher, Programmverzeichnis()) / "tmp.wrl";
-  if (!zustand.programmStartText.empty()) {
-    std::ostringstream aus, fehler;
-    SkriptKompilieren({OhneAnfuehrungszeichen(zustand.programmStartText), "--output", welt.string()},
-                      aus, fehler);
-  }
-  if (!std::filesystem::exists(welt)) return fenster;
-  auto* browser = new Browsersteuerung(fenster);
-  browser->setObjectName(QStringLiteral("WebBrowser1"));
-  browser->setMinimumSize(Twips(4000), Twips(3000));
-  auto* layout = static_cast<QVBoxLayout*>(fenster->layout());
-  layout->insertWidget(layout->count() - 2, browser, 1);  // above the stretch and "Schließen"
-  browser->Navigate(QString::fromStdString(welt.string()));
-  fenster->resize(Twips(9000), Twips(7000));
-  return fenster;
-}
 
 }  // namespace
 
@@ -112,8 +72,8 @@ QWidget* FensterErzeugen(Fenster art, Anwendungszustand& zustand) {
     case Fenster::GeometrieInfo: fenster = new GeometrieInfo; break;
     case Fenster::DownVRML: fenster = new DownVRML; break;
     case Fenster::TmpVerzeichnis: fenster = new TmpVerzeichnis(zustand); break;
+    case Fenster::Baukasten: fenster = new baukasten(zustand); break;
     // Windows of later work: placeholders until their classes exist.
-    case Fenster::Baukasten: fenster = BaukastenPlatzhalter(zustand); break;
     case Fenster::GeometrieRechner:
     case Fenster::Form5:
     case Fenster::Form50:

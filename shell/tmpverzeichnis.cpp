@@ -66,11 +66,7 @@ TmpVerzeichnis::TmpVerzeichnis(Anwendungszustand& zustand, QWidget* parent)
 
   // The tree fills in the background: show the chosen folder once it is there.
   connect(modell_, &QFileSystemModel::directoryLoaded, this, [this](const QString&) {
-    QModelIndex index = modell_->index(text1_->text());
-    if (index.isValid() && dir2_->currentIndex() != index) {
-      dir2_->setCurrentIndex(index);
-      dir2_->scrollTo(index, QAbstractItemView::PositionAtCenter);
-    }
+    ImBaumZeigen(text1_->text());
   });
   connect(drive2_, &QComboBox::activated, this, &TmpVerzeichnis::LaufwerkGewaehlt);
   connect(dir2_, &QTreeView::clicked, this,
@@ -88,12 +84,16 @@ void TmpVerzeichnis::VerzeichnisWaehlen(const QString& pfad) {
   QString sauber = QDir::cleanPath(pfad);
   int laufwerk = drive2_->findText(LaufwerkVon(sauber));
   if (laufwerk >= 0) drive2_->setCurrentIndex(laufwerk);
-  QModelIndex index = modell_->index(sauber);
-  if (index.isValid()) {
-    dir2_->setCurrentIndex(index);
-    dir2_->scrollTo(index);
-  }
   text1_->setText(sauber);
+  ImBaumZeigen(sauber);
+}
+
+void TmpVerzeichnis::ImBaumZeigen(const QString& pfad) {
+  QModelIndex index = modell_->index(pfad);
+  if (!index.isValid()) return;
+  for (QModelIndex p = index.parent(); p.isValid(); p = p.parent()) dir2_->expand(p);
+  dir2_->setCurrentIndex(index);
+  dir2_->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void TmpVerzeichnis::LaufwerkGewaehlt(int index) {

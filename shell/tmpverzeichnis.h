@@ -26,6 +26,7 @@ class TmpVerzeichnis : public QDialog {
 
  private:
   void LaufwerkGewaehlt(int index);
+  void ImBaumZeigen(const QString& pfad);
 
   Anwendungszustand& zustand_;
   QLineEdit* text1_;

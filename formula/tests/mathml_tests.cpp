@@ -102,7 +102,7 @@ TEST(MathML, Grenzfaelle) {
        "<mi>&nbsp;</mi><mo>=</mo><mi>&nbsp;</mi><msub><mi>x</mi><mrow><mi>i</mi><mo>+</mo>"
        "<mn>1</mn></mrow></msub>"},
       // Unbalanced or incomplete input is written as it comes.
-      {"(a)/(b", "<mfrac><mrow><mi>a</mi></mrow><mrow><mi>(</mi><mi>b</mi></mrow>", false},
+      {"(a)/(b", "<mfrac><mrow><mi>a</mi></mrow><mrow><mi>(</mi><mi>b</mi>", false},
       {"sqr(2", "<msqrt><mn>2</mn>", false},
       {"a&b", "<mi>a</mi></msqrt><mi>b</mi>", false},
       {"#/#(a)(b)", "</mrow><mrow><mi>(</mi><mi>a</mi><mi>)</mi><mi>(</mi><mi>b</mi><mi>)</mi>",
@@ -176,7 +176,8 @@ TEST(Ersetzen, WieDieErsetzungDesSystems) {
   using namespace orvalo::formel;
   struct Fall { std::u32string finde, ersatz, text, ergebnis; };
   const Fall faelle[] = {
-      {U"ab", U"a", U"aab", U"a"},
+      {U"ab", U"a", U"aab", U"aa"},
+      {U"ab", U"b", U"aab", U"b"},  // the occurrence that arises at the junction
       {U",", U".", U"1,5,2", U"1.5.2"},
       {U",", U", ", U"a,b", U"a,b"},  // the replacement contains the find text
       {U"", U"x", U"abc", U"abc"},

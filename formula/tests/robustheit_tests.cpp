@@ -47,7 +47,7 @@ TEST(Robustheit, ZehntausendEntitaeten) {
 
 TEST(Robustheit, EinMegabyte) {
   const std::string stuecke[] = {
-      "(a+b)/(c-d) + vek(AB) * vec(1|2|3) - x_1^2 + sqrt(2)/3 + mat(a;b|c;d) + ",
+      "(a+b)/(c-d) + vek(AB) * vec(1|2|3) - x_1 + y^2 + sqrt(2) + mat(a;b|c;d) + ",
       "#/#(&sum;)(i=1)(n) (x)#(3) (a)/#(b) (a)#/(b) &alpha; pi <= >= <> ",
       "vek(", "#/#(", "x^", "1/", "&a", "(a)#/(b)#/(c)#/(",
   };

@@ -28,7 +28,7 @@ TEST(Stuetzflaechen, KanteDurchDieEbeneGibtZweiDreiecke) {
 
 TEST(Stuetzflaechen, SonstEineFlaeche) {
   for (Punkt q : {Punkt{2, 2, 1}, Punkt{2, 2, 0}, Punkt{2, 2, -3}}) {
-    Punkt p{1, 1, q.z < 0 ? -1 : 1};
+    Punkt p{1, 1, q.z < 0 ? -1.0 : 1.0};
     if (q.z == 0) p.z = 4;
     auto f = Stuetzflaechen(p, q);
     ASSERT_EQ(f.size(), 1u);

@@ -298,7 +298,11 @@ class WerkzeugfensterTest : public QObject {
   }
 
   void schalterbeispielSeite() {
+    // A fresh program directory, seeded with the shipped pages.
+    QTemporaryDir heim;
+    qputenv("TRIVOX_HOME", heim.path().toLocal8Bit());
     QVERIFY(ProgrammverzeichnisEinrichten());
+    QVERIFY(BaukastenTool::SchalterbeispielPfad().string().starts_with(heim.path().toStdString()));
     std::ifstream datei(BaukastenTool::SchalterbeispielPfad());
     QVERIFY(datei.good());
     std::stringstream inhalt;

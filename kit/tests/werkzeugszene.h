@@ -16,7 +16,15 @@ inline void Einsetzen(std::string& block, const std::string& platz, const std::s
   block.replace(block.find(platz), platz.size(), text);
 }
 
-inline std::string WerkzeugSzene() {
+// The scene starts with the global look of "Standard" + "Übernehmen", which
+// also stores the world's rotation in the state (when one is given).
+inline std::string WerkzeugSzene(WerkzeugZustand* zustand = nullptr) {
+  WerkzeugZustand global;
+  GlobalFelder felder = GlobalFelderAus(global);
+  GlobalStandard(felder, global);
+  std::string globalZeile = GlobalUebernehmen(felder, global);
+  if (zustand) *zustand = global;
+
   KugelFelder kugel;
   kugel.mittelpunkt = "0 | 0 | 1";
   kugel.radius = "1";
@@ -72,7 +80,7 @@ inline std::string WerkzeugSzene() {
   spat.flaechen = true;
   spat.flaeche = {120, 160, 255};
 
-  return schalterText + drehText + SchiebereglerText(regler) + SpatZeile(spat) + "\r\n";
+  return globalZeile + schalterText + drehText + SchiebereglerText(regler) + SpatZeile(spat) + "\r\n";
 }
 
 }  // namespace orvalo

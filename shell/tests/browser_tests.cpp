@@ -108,6 +108,40 @@ class BrowserTest : public QObject {
     QCOMPARE(b.LocationName(), QStringLiteral("neu"));
   }
 
+  // Pages may fetch() local files, given as text or as URL object (X_ITE
+  // loads its fonts that way); the engine alone refuses file: URLs.
+  void fetchLiestLokaleDateien() {
+    Schreiben(Pfad("daten.txt"), "Inhalt");
+    Schreiben(Pfad("f.htm"),
+              "<html><body><script>"
+              "Promise.all([fetch('daten.txt'), fetch(new URL('daten.txt', location.href))])"
+              ".then(rs => Promise.all(rs.map(r => r.text())))"
+              ".then(ts => { document.title = ts.join('+'); })"
+              ".catch(e => { document.title = 'Fehler ' + e; });"
+              "</script></body></html>");
+    Browsersteuerung b;
+    b.show();
+    QVERIFY(Laden(b, Pfad("f.htm")));
+    QTRY_COMPARE_WITH_TIMEOUT(b.title(), QStringLiteral("Inhalt+Inhalt"), 10000);
+  }
+
+  // A MathML page: MathJax from the installed viewer folder typesets it.
+  void mathmlSeiteWirdGesetzt() {
+    QString mathjax = QUrl::fromLocalFile(QString::fromStdString(
+        (orvalo::WebVerzeichnis() / "node_modules/mathjax/es5/mml-chtml.js").string())).toString();
+    Schreiben(Pfad("formel.htm"),
+              "<html><head><script>window.MathJax = { startup: { pageReady: () => "
+              "MathJax.startup.defaultPageReady().then(() => { document.title = "
+              "document.querySelectorAll('mjx-container').length + ' gesetzt'; }) } };</script>"
+              "<script src='" + mathjax.toUtf8() + "'></script></head><body>"
+              "<math><mfrac><mn>1</mn><mn>3</mn></mfrac></math></body></html>");
+    Browsersteuerung b;
+    b.resize(300, 200);
+    b.show();
+    QVERIFY(Laden(b, Pfad("formel.htm")));
+    QTRY_COMPARE_WITH_TIMEOUT(b.title(), QStringLiteral("1 gesetzt"), 20000);
+  }
+
   void druckenInEinePdf() {
     Schreiben(Pfad("d.htm"), "<html><body><h1>Druckprobe</h1></body></html>");
     Browsersteuerung b;

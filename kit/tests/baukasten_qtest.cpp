@@ -1,0 +1,251 @@
+// The construction kit window driven as a user would: typing into the tabs,
+// clicking "Übernehmen", undo, files, settings, colours and the library.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <filesystem>
+
+#include "kit/baukasten.h"
+#include "kit/geofarbe.h"
+#include "kit/objekte.h"
+#include "kit/reiter.h"
+#include "shell/webumgebung.h"
+
+using namespace orvalo;
+namespace fs = std::filesystem;
+
+namespace {
+
+QStringList Zeilen(const baukasten& k) {
+  return QString::fromStdString(k.Skript()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+// The world without its comment lines (the script copy at its head).
+std::string OhneKommentare(const std::string& welt) {
+  std::string aus;
+  std::size_t a = 0;
+  while (a < welt.size()) {
+    std::size_t e = welt.find('\n', a);
+    if (e == std::string::npos) e = welt.size();
+    if (welt[a] != '#') aus += welt.substr(a, e - a) + "\n";
+    a = e + 1;
+  }
+  return aus;
+}
+
+void Tippen(QLineEdit* feld, const QString& text) {
+  feld->clear();
+  QTest::keyClicks(feld, text);
+}
+
+}  // namespace
+
+class BaukastenTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir home_;
+  Anwendungszustand anwendung_;
+
+  std::unique_ptr<baukasten> Neu() {
+    auto k = std::make_unique<baukasten>(anwendung_);
+    k->schliessenFragen = [] { return true; };
+    return k;
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(home_.isValid());
+    qputenv("TRIVOX_HOME", home_.path().toUtf8());
+    fs::create_directories(fs::path(home_.path().toStdString()) / "Script");
+  }
+
+  void punktTabSchreibtBeideZeilen() {
+    auto k = Neu();
+    k->Check23->setChecked(false);
+    KitReiter& r = *k->reiter;
+    k->FarbeSetzen("Punkt", {255, 0, 0});
+    k->FarbeSetzen("PunktB", {0, 0, 128});
+    Tippen(r.pPunkt, QStringLiteral("1,5 | 2 | 3"));
+    r.pBeschriftung->setChecked(true);
+    Tippen(r.pOffset[0], QStringLiteral("0,2"));
+    QTest::mouseClick(r.uebernehmen[1], Qt::LeftButton);
+    QCOMPARE(Zeilen(*k), (QStringList{
+        QStringLiteral("Punkt(1.5,2,3),Länge/Radius=0.25,Stütze=0,Kugel=0,Farbe=rgb(255,0,0)"),
+        QStringLiteral("Text (1.7,2.0,3.0) , rgb(0,0,128) , 12 , 1 , \"P\"")}));
+    QCOMPARE(r.vorlage[1]->text(),
+             QStringLiteral("Punkt(1.5,2,3),Länge/Radius=0.25,Stütze=0,Kugel=0,Farbe=rgb(255,0,0)"));
+  }
+
+  void tabsMitAutomatischerAktualisierung() {
+    auto k = Neu();
+    KitReiter& r = *k->reiter;
+    QSignalSpy updates(k.get(), &baukasten::aktualisiert);
+    // KS tab with its defaults.
+    k->FarbeSetzen("KSFläche", {100, 150, 200});
+    QTest::mouseClick(r.uebernehmen[0], Qt::LeftButton);
+    // Line tab with "KS füllen".
+    Tippen(r.gA[0], "0"); Tippen(r.gA[1], "0"); Tippen(r.gA[2], "0");
+    Tippen(r.gU[0], "1"); Tippen(r.gU[1], "2"); Tippen(r.gU[2], "0");
+    QTest::mouseClick(r.uebernehmen[5], Qt::LeftButton);
+    QCOMPARE(r.gTmin->text(), QStringLiteral("-3.0"));
+    // Plane tab: the coordinate form fills the parameter form while typing.
+    Tippen(r.eKoeff[0], "0"); Tippen(r.eKoeff[1], "0"); Tippen(r.eKoeff[2], "1");
+    Tippen(r.eKoeff[3], "-2");
+    QCOMPARE(r.eParameter[2]->text(), QStringLiteral("2.0"));
+    QCOMPARE(r.eParameter[3]->text(), QStringLiteral("1"));
+    QTest::mouseClick(r.uebernehmen[6], Qt::LeftButton);
+    const QStringList z = Zeilen(*k);
+    QCOMPARE(z.size(), 3);
+    QCOMPARE(z[0], QStringLiteral("KS Farbe=rgb(100,150,200),Transparenz=0.80,KSGröße=6,xyEbene=1,"
+                                  "xzEbene=0,yzEbene=0,xyRaster=1,xzRaster=0,yzRaster=0,"
+                                  "Schriftgröße=8,DreiD=0"));
+    QCOMPARE(z[1], QStringLiteral("Gerade Stützvektor=(0,0,0),Richtungsvektor=(1,2,0),Farbe=rgb(0,0,0),"
+                                  "tmin=-3.0,tmax=3.0,Stütze= 0,Stützfläche= 0,"
+                                  "Zylinderradius=0.025,Transparenz=0.00"));
+    QVERIFY(z[2].startsWith(QStringLiteral("Ebene Koeffizienten=(0,0,1,-2),Ecke1=(-6,-6)")));
+    QCOMPARE(updates.count(), 3);
+    QVERIFY(k->Modell().letzteWelt.find("Transform") != std::string::npos);
+  }
+
+  void enterUndPfeileWandern() {
+    auto k = Neu();
+    k->show();
+    QApplication::setActiveWindow(k.get());
+    KitReiter& r = *k->reiter;
+    r.tabs->setCurrentIndex(1);
+    r.pPunkt->setFocus();
+    QTest::keyClick(r.pPunkt, Qt::Key_Return);
+    QVERIFY(r.pLaenge->hasFocus() || QApplication::focusWidget() == r.pLaenge);
+    QTest::keyClick(r.pLaenge, Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), r.pPunkt);
+    QVERIFY(!r.pPunkt->text().contains('\n'));
+  }
+
+  void rueckgaengigSchaltetHinUndHer() {
+    auto k = Neu();
+    k->SkriptSetzen("Punkt(1,1,1)\r\n");
+    k->ModellAktualisieren();
+    k->SkriptSetzen("Punkt(1,1,1)\r\nPunkt(2,2,2)\r\n");
+    k->ModellAktualisieren();
+    QTest::mouseClick(k->Command25, Qt::LeftButton);
+    QCOMPARE(k->Skript(), std::string("Punkt(1,1,1)\r\n"));
+    QTest::mouseClick(k->Command25, Qt::LeftButton);
+    QCOMPARE(k->Skript(), std::string("Punkt(1,1,1)\r\nPunkt(2,2,2)\r\n"));
+  }
+
+  void rundreiseSpeichernLoeschenLaden() {
+    auto k = Neu();
+    KitReiter& r = *k->reiter;
+    QTest::mouseClick(r.uebernehmen[0], Qt::LeftButton);
+    Tippen(r.sAnfang, "0|0|0");
+    Tippen(r.sEnde, "2;2;2");
+    QTest::mouseClick(r.uebernehmen[2], Qt::LeftButton);
+    const std::string skript = k->Skript();
+    const std::string welt = k->Modell().letzteWelt;
+    const QString ziel = home_.filePath(QStringLiteral("demo.txt"));
+    k->dateiDialog = [&](bool, const QString&, const QString&, const QString&) { return ziel; };
+    k->SkriptSpeichernUnter();
+    QVERIFY(QFile::exists(home_.filePath(QStringLiteral("demo.wrs"))));
+    QTest::mouseClick(k->Command14, Qt::LeftButton);
+    QCOMPARE(k->Skript(), std::string());
+    QVERIFY(k->Modell().letzteWelt.find("Strecke") == std::string::npos ||
+            OhneKommentare(k->Modell().letzteWelt) != OhneKommentare(welt));
+    k->SkriptLadenDialog();
+    QCOMPARE(k->Skript(), skript + "\r\n");  // loading ends every line with CR LF
+    QCOMPARE(OhneKommentare(k->Modell().letzteWelt), OhneKommentare(welt));
+  }
+
+  void einstellungenUeberdauernNeustart() {
+    {
+      auto k = Neu();
+      k->FarbeSetzen("Gerade", {10, 20, 30});
+      k->FarbeSetzen("Punkt", {1, 2, 3});
+      k->reiter->ksFlaechen[1]->setChecked(true);
+      k->reiter->fUmrandung->setChecked(false);
+      k->reiter->ksGroesse->setValue(9);
+      QTest::mouseClick(k->Command26, Qt::LeftButton);
+    }
+    auto k = Neu();
+    QCOMPARE(k->Farben().gerade, (RgbFarbe{10, 20, 30}));
+    QCOMPARE(k->Farben().punktBeschriftung, (RgbFarbe{1, 2, 3}));
+    QVERIFY(k->reiter->ksFlaechen[1]->isChecked());
+    QVERIFY(!k->reiter->fUmrandung->isChecked());
+    QCOMPARE(k->reiter->ksGroesse->value(), 9);
+    QCOMPARE(k->reiter->ksGroesseLabel->text(), QStringLiteral("-9 bis 9"));
+  }
+
+  void farbwahlBegrenztUndFaerbt() {
+    auto k = Neu();
+    k->FarbwahlOeffnen("EbeneR");
+    GeoFarbe* g = k->Farbwahl();
+    QVERIFY(g->isVisible());
+    g->werte[0]->clear();
+    QTest::keyClicks(g->werte[0], QStringLiteral("300"));
+    QCOMPARE(g->werte[0]->text(), QStringLiteral("255"));
+    QCOMPARE(k->Farben().ebeneRand.rot, 255);
+    // Opening another target sets the sliders without changing the new target.
+    k->FarbeSetzen("Text", {7, 8, 9});
+    k->FarbwahlOeffnen("Text");
+    QCOMPARE(g->regler[0]->value(), 7);
+    QCOMPARE(k->Farben().text, (RgbFarbe{7, 8, 9}));
+  }
+
+  void bibliothekUndSchliessfrage() {
+    auto k = Neu();
+    k->SkriptSetzen("Punkt(3,3,3)\r\n");
+    k->ObjekteOeffnen();
+    Objekte* o = k->ObjekteFenster();
+    QVERIFY(o);
+    o->name->setText(QStringLiteral("haus"));
+    o->Speichern();
+    QVERIFY(QFile::exists(home_.filePath(QStringLiteral("Script/haus.wrs"))));
+    o->name->setText(QStringLiteral("../boese"));
+    o->Speichern();
+    QVERIFY(!QFile::exists(home_.filePath(QStringLiteral("boese.wrs"))));
+    k->SkriptSetzen("");
+    o->name->setText(QStringLiteral("haus.wrs"));
+    o->Laden();
+    // The file holds the script and one CR LF; loading ends every line with CR LF.
+    QCOMPARE(k->Skript(), std::string("Punkt(3,3,3)\r\n\r\n"));
+    QCOMPARE(k->Modell().scriptPuffer[0], k->Skript());  // the change ran the update
+
+    bool gefragt = false;
+    k->schliessenFragen = [&] { gefragt = true; return false; };
+    k->show();
+    k->close();
+    QVERIFY(gefragt);
+    QVERIFY(k->isVisible());
+    k->schliessenFragen = [] { return true; };
+    k->close();
+    QVERIFY(!k->isVisible());
+  }
+
+  void startMitSkriptDatei() {
+    const QString datei = home_.filePath(QStringLiteral("start.wrs"));
+    QFile f(datei);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Punkt(1,2,3)\r\nKS rgb(0,0,0)");
+    f.close();
+    anwendung_.programmStartText = "\"" + datei.toStdString() + "\"";
+    auto k = Neu();
+    anwendung_.programmStartText.clear();
+    QCOMPARE(k->Skript(), std::string("Punkt(1,2,3)\r\nKS rgb(0,0,0)\r\n"));
+    QCOMPARE(k->Modell().scriptPuffer[0], k->Skript());
+  }
+};
+
+int main(int argc, char** argv) {
+  WebUmgebungEinrichten();
+  QApplication app(argc, argv);
+  BaukastenTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "baukasten_qtest.moc"
