@@ -109,17 +109,51 @@ std::string AusZustand(const VrmlZustand& z, int abschnitt, int nummer) {
 
 }  // namespace
 
-void EinstellungenAusText(VrmlZustand& zustand, std::string_view text) {
+int EinstellungenZerlegen(std::string_view text, Einstellungen& einstellungen) {
   const std::vector<std::string> saetze = Datensaetze(text);
-  std::size_t pos = 0;
+  int pos = 0;
+  const int anzahl = static_cast<int>(saetze.size());
   for (int a = 0; a < kEinstellungsAbschnittAnzahl; ++a) {
-    if (pos >= saetze.size()) return;
+    if (pos >= anzahl) return pos;
     ++pos;  // the marker record, not checked
     for (int i = 0; i < kEinstellungsAbschnitte[a].werte; ++i) {
-      if (pos >= saetze.size()) return;
-      zustand.einstellungen.werte[a][i] = saetze[pos];
-      Uebernehmen(zustand, a + 1, i + 1, saetze[pos]);
-      ++pos;
+      if (pos >= anzahl) return pos;
+      einstellungen.werte[a][i] = saetze[pos++];
+    }
+  }
+  return pos;
+}
+
+std::string EinstellungenZusammensetzen(const Einstellungen& einstellungen) {
+  std::string t;
+  for (int a = 0; a < kEinstellungsAbschnittAnzahl; ++a) {
+    t += kEinstellungsAbschnitte[a].marke;
+    t += vrml::NL;
+    for (int i = 0; i < kEinstellungsAbschnitte[a].werte; ++i) {
+      std::string wert = einstellungen.werte[a][i];
+      if (wert.empty()) wert = "0";
+      // A comma would split the record in two and shift every later one; the
+      // directory of the last record is written as it is (read back up to
+      // its first comma).
+      if (a + 1 != 11 || i + 1 != 20) Ersetzen(",", ".", wert);
+      t += wert;
+      t += vrml::NL;
+    }
+  }
+  return t;
+}
+
+void EinstellungenAusText(VrmlZustand& zustand, std::string_view text) {
+  Einstellungen gelesen = zustand.einstellungen;
+  const int anzahl = EinstellungenZerlegen(text, gelesen);
+  // Only the records that the text holds feed the typed state.
+  int pos = 0;
+  for (int a = 0; a < kEinstellungsAbschnittAnzahl; ++a) {
+    ++pos;
+    for (int i = 0; i < kEinstellungsAbschnitte[a].werte; ++i, ++pos) {
+      if (pos >= anzahl) break;
+      zustand.einstellungen.werte[a][i] = gelesen.werte[a][i];
+      Uebernehmen(zustand, a + 1, i + 1, gelesen.werte[a][i]);
     }
   }
 }
@@ -132,29 +166,15 @@ bool EinstellungenLesen(VrmlZustand& zustand, const std::filesystem::path& datei
 }
 
 std::string EinstellungenText(const VrmlZustand& zustand) {
-  std::string t;
-  for (int a = 0; a < kEinstellungsAbschnittAnzahl; ++a) {
-    t += kEinstellungsAbschnitte[a].marke;
-    t += vrml::NL;
+  Einstellungen saetze = zustand.einstellungen;
+  for (int a = 0; a < kEinstellungsAbschnittAnzahl; ++a)
     for (int i = 0; i < kEinstellungsAbschnitte[a].werte; ++i) {
-      const int abschnitt = a + 1, nummer = i + 1;
-      std::string wert;
-      if (abschnitt == 11 && nummer == 20) {
-        wert.assign(kTmpMarke);
-        wert.append(zustand.tmpSpeicher.empty() ? std::string_view("XXX")
-                                                : std::string_view(zustand.tmpSpeicher));
-      } else {
-        wert = AusZustand(zustand, abschnitt, nummer);
-        if (wert.empty()) wert = zustand.einstellungen.werte[a][i];
-        if (wert.empty()) wert = "0";
-        // A comma would split the record in two and shift every later one.
-        Ersetzen(",", ".", wert);
-      }
-      t += wert;
-      t += vrml::NL;
+      std::string wert = AusZustand(zustand, a + 1, i + 1);
+      if (!wert.empty()) saetze.werte[a][i] = std::move(wert);
     }
-  }
-  return t;
+  saetze.werte[10][19] = std::string(kTmpMarke) +
+                         (zustand.tmpSpeicher.empty() ? std::string("XXX") : zustand.tmpSpeicher);
+  return EinstellungenZusammensetzen(saetze);
 }
 
 std::string EinstellungWert(const VrmlZustand& zustand, int abschnitt, int nummer) {

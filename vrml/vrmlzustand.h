@@ -8,9 +8,11 @@
 // One VrmlZustand is owned by the application and passed by reference to every
 // writer that reads or changes it; the writers never touch files.
 //
-// Also here: the settings file "3d.txt" (EinstellungenLesen, EinstellungenAusText,
-// EinstellungenText),
-// eleven sections of records whose values feed this state and the kit's tools.
+// Also here: the one description of the settings file "3d.txt", eleven
+// sections of records whose values feed this state and the kit's tools: the
+// section table, the splitting into records (EinstellungenZerlegen) and the
+// one writer of the whole file (EinstellungenZusammensetzen). The kit's typed
+// records (kit/einstellungsdatei.h) build on these.
 #include <array>
 #include <filesystem>
 #include <map>
@@ -102,6 +104,19 @@ struct VrmlZustand {
   SkriptSammlungen skripte;
 };
 
+// Splits the settings text into the records of the layout: records are
+// separated by line ends and commas, blanks around them dropped, marker
+// records skipped unchecked. Fills `einstellungen` in file order and stops at
+// the first missing record; records not in the text keep their value.
+// Returns the number of records taken, markers included (130 for a whole file).
+int EinstellungenZerlegen(std::string_view text, Einstellungen& einstellungen);
+
+// The whole settings text: every marker as written in the table, every
+// record on a line of its own with CR LF. An empty record is written "0";
+// decimal commas become points (a comma would split the record), except in
+// the last record, the directory for temporary files, which goes as it is.
+std::string EinstellungenZusammensetzen(const Einstellungen& einstellungen);
+
 // Reads the settings text (the whole file, lines and commas separate records)
 // into the state. Reading stops at the first missing record: what was read is
 // in force, the rest keeps its value. Marker records are skipped unchecked.
@@ -115,8 +130,8 @@ void EinstellungenAusText(VrmlZustand& zustand, std::string_view text);
 bool EinstellungenLesen(VrmlZustand& zustand, const std::filesystem::path& datei);
 
 // The settings text in the same layout (CR LF after every record), records
-// from zustand.einstellungen, with sections 9 to 11 and records 1.12, 1.13 and
-// 8.5 taken from the typed state. The caller writes it in Windows-1252.
+// from zustand.einstellungen, with records 1.12, 1.13, 8.5, 9.11, 9.13 to
+// 9.15 and 11.10 to 11.20 taken from the typed state. The caller writes it in Windows-1252.
 // Before calling, the kit puts its controls' values into zustand.einstellungen.
 std::string EinstellungenText(const VrmlZustand& zustand);
 

@@ -15,14 +15,11 @@ TEST(MathMLKommando, GibtDieFormelAus) {
        "<m:math>\r\n<m:mrow><m:mover><m:mrow><m:mi>A</m:mi><m:mi>B</m:mi></m:mrow><m:mrow>"
        "<m:mo>&rarr;</m:mo></m:mrow></m:mover></m:mrow>\r\n</m:math>\n"},
       {{"--mathml", "x", "--mode", "2"}, MathMLUmwandeln("x", "2") + "\n"},
-      {{"--mode", "1", "--mathml"}, ""},
       {{"--mathml", "--mode", "1", "a/(b)"}, MathMLUmwandeln("a/(b)", "1") + "\n"},
   };
   for (const Fall& f : faelle) {
-    std::vector<std::string> args = f.args;
-    if (args[0] != "--mathml") continue;
     std::ostringstream aus, fehler;
-    EXPECT_EQ(KommandozeileAusfuehren(args, aus, fehler), 0);
+    EXPECT_EQ(KommandozeileAusfuehren(f.args, aus, fehler), 0);
     EXPECT_EQ(aus.str(), f.aus);
   }
 }

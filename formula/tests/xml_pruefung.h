@@ -38,7 +38,7 @@ inline std::string XmlFehler(const std::string& mathml) {
   return meldung;
 #else
   (void)mathml;
-  return {};
+  return "xmllint nicht gefunden (Debian-Paket libxml2-utils)";
 #endif
 }
 

@@ -101,8 +101,12 @@ class ShellFensterTest : public QObject {
     QDir().mkpath(Home("html"));
   }
 
+  // Windows opened by a test go away without their closing questions.
   void cleanup() {
-    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    QList<QPointer<QWidget>> offen;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (!w->parentWidget() && w->testAttribute(Qt::WA_DeleteOnClose)) offen.append(w);
+    for (const QPointer<QWidget>& w : offen) delete w.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
@@ -207,6 +211,7 @@ class ShellFensterTest : public QObject {
     QWidget* kit = haupt->OffenesFenster(Fenster::Baukasten);
     QVERIFY(kit && kit->isVisible());
     QCOMPARE(kit->windowTitle(), QStringLiteral("3D Kubrix"));
+    delete kit;
     zustand_.programmStartText.clear();
     auto ohne = Hauptfenster();
     ohne->Starten();
