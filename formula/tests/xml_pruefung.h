@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 namespace pruefung {
@@ -26,7 +28,12 @@ inline std::string XmlDokument(const std::string& mathml) {
 // Empty when well-formed, else xmllint's messages.
 inline std::string XmlFehler(const std::string& mathml) {
 #ifdef XMLLINT
-  std::string datei = ::testing::TempDir() + "formel_pruefung.xml";
+  // A file of its own per call: tests run in parallel processes.
+  std::string vorlage = ::testing::TempDir() + "formel_pruefung_XXXXXX";
+  int fd = mkstemp(vorlage.data());
+  if (fd < 0) return "Hilfsdatei nicht anlegbar";
+  close(fd);
+  const std::string datei = vorlage;
   std::ofstream(datei, std::ios::binary) << XmlDokument(mathml);
   std::string befehl = std::string(XMLLINT) + " --noout " + datei + " 2>&1";
   std::string meldung;
@@ -35,6 +42,7 @@ inline std::string XmlFehler(const std::string& mathml) {
     while (std::fgets(puffer, sizeof puffer, rohr)) meldung += puffer;
     if (pclose(rohr) != 0 && meldung.empty()) meldung = "xmllint fehlgeschlagen";
   }
+  std::remove(datei.c_str());
   return meldung;
 #else
   (void)mathml;
