@@ -21,6 +21,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "common/programmverzeichnis.h"
 #include "common/textdatei.h"
 #include "kit/dateinamen.h"
@@ -65,7 +67,11 @@ QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text) {
 }  // namespace
 
 baukasten::baukasten(Anwendungszustand& anwendung, QWidget* eltern)
-    : QMainWindow(eltern), anwendung_(anwendung) {
+    : QMainWindow(eltern),
+      anwendung_(anwendung),
+      vrml_(anwendung.vrml),
+      kit_(anwendung.kit),
+      farben_(anwendung.kitFarben) {
   setObjectName(QStringLiteral("baukasten"));
   setWindowTitle(QStringLiteral("3D Kubrix"));
   schliessenFragen = [this] {
@@ -183,7 +189,10 @@ void baukasten::ReiterVerbinden() {
   connect(r.pDefinierte, &QPushButton::clicked, this, [this] { TabZeilen({DefiniertePunkteZeile(reiter->Punkt(farben_))}, 1); });
   connect(r.uebernehmen[2], &QPushButton::clicked, this, [this] { TabZeilen({StreckeZeile(reiter->Strecke(farben_))}, 2); });
   connect(r.uebernehmen[3], &QPushButton::clicked, this, [this] {
-    if (auto z = FlaecheZeile(reiter->Flaeche(farben_))) TabZeilen({*z}, 3);
+    const auto z = FlaecheZeile(reiter->Flaeche(farben_));
+    if (!z) return;
+    reiter->fName->setText(Q(NaechsterFlaechenName(reiter->fName->text().toStdString())));
+    TabZeilen({*z}, 3);
   });
   connect(r.uebernehmen[4], &QPushButton::clicked, this, [this] { TabZeilen(VektorZeilen(reiter->Vektor(farben_)), 4); });
   connect(r.uebernehmen[5], &QPushButton::clicked, this, [this] {
@@ -278,7 +287,6 @@ void baukasten::ModellAktualisieren() {
   kasten_.skript = Skript();
   kasten_.beruehrungssensor = Check21->isChecked();
   kasten_.automatisch = Check23->isChecked();
-  if (!anwendung_.tmpSpeicher.empty()) vrml_.tmpSpeicher = anwendung_.tmpSpeicher;
   vrml_.punktDefinitionsListe.clear();
   const auto datei = orvalo::ModellAktualisieren(kasten_, vrml_, kit_, Programmverzeichnis());
   if (!vrml_.punktDefinitionsListe.empty()) {
@@ -355,25 +363,24 @@ void baukasten::changeEvent(QEvent* ereignis) {
 
 // ---- colours and the solid tool -------------------------------------------
 
+// The world's background is the writer's; every other target a kit colour.
 RgbFarbe baukasten::FarbeLesen(const std::string& ziel) const {
   if (ziel == "HG") return AlsRgb(vrml_.hintergrundFarbe);
-  WerkzeugZustand w = werkzeug_;
-  if (const WerkzeugFarbe* f = ZielFarbe(w, ziel)) return {f->rot, f->gruen, f->blau};
-  KitFarben farben = farben_;
-  if (const RgbFarbe* f = FarbeVonZiel(farben, ziel)) return *f;
+  if (const RgbFarbe* f = FarbeVonZiel(farben_, ziel)) return *f;
   return {};
 }
 
 void baukasten::FarbeSetzen(const std::string& ziel, const RgbFarbe& farbe) {
-  if (ziel == "HG") vrml_.hintergrundFarbe = AlsFarbe(farbe);
-  if (WerkzeugFarbe* f = ZielFarbe(werkzeug_, ziel)) {
-    *f = {farbe.rot, farbe.gruen, farbe.blau};
-    if (werkzeugFenster_) werkzeugFenster_->FarbeGeaendert(ziel);
-    return;
+  if (ziel == "HG") {
+    vrml_.hintergrundFarbe = AlsFarbe(farbe);
+  } else if (RgbFarbe* f = FarbeVonZiel(farben_, ziel)) {
+    *f = farbe;
   }
-  if (RgbFarbe* f = FarbeVonZiel(farben_, ziel)) *f = farbe;
   if (ziel == "KSAchse") vrml_.achsenFarbe = AlsFarbe(farbe);
   if (ziel == "KSRaster") vrml_.rasterFarbe = AlsFarbe(farbe);
+  const bool werkzeugZiel = std::find(kWerkzeugFarbziele.begin(), kWerkzeugFarbziele.end(),
+                                      ziel) != kWerkzeugFarbziele.end();
+  if (werkzeugZiel && werkzeugFenster_) werkzeugFenster_->FarbeGeaendert(ziel);
   FarbLabelsZeigen();
 }
 
@@ -381,14 +388,25 @@ void baukasten::FarbLabelsZeigen() {
   for (auto& [ziel, label] : reiter->farbLabels) LabelFaerben(label, FarbeLesen(ziel));
 }
 
+BaukastenTool* baukasten::Werkzeug() const { return werkzeugFenster_; }
+EbenenTool* baukasten::Ebenenwerkzeug() const { return ebenenTool_; }
+
 void baukasten::FarbwahlOeffnen(const std::string& ziel) { geoFarbe_->Oeffnen(ziel); }
 
 void baukasten::ZeileAnhaengen(const std::string& text) { Anhaengen(text); }
 bool baukasten::AutomatischAktualisieren() const { return Check23->isChecked(); }
 void baukasten::AutoStatusSetzen(int wert) { kit_.autoStatus = wert; }
 
+// The tool's view of the shared state, read and written whole.
 WerkzeugZustand baukasten::Zustand() const {
-  WerkzeugZustand z = werkzeug_;
+  WerkzeugZustand z;
+  z.kugel = farben_.kugel;
+  z.zylinder = farben_.zylinder;
+  z.kegel = farben_.kegel;
+  z.schiebeKugel = farben_.schiebekugel;
+  z.schiebeZylinder = farben_.schiebezylinder;
+  z.spatFlaeche = farben_.spatFlaeche;
+  z.spatRand = farben_.spatRand;
   z.stuetzFlaeche = AlsWerkzeug(kit_.stuetzLook.flaeche);
   z.stuetzRand = AlsWerkzeug(kit_.stuetzLook.rand);
   z.stuetze = AlsWerkzeug(kit_.stuetzLook.stuetze);
@@ -404,7 +422,13 @@ WerkzeugZustand baukasten::Zustand() const {
 }
 
 void baukasten::ZustandUebernehmen(const WerkzeugZustand& z) {
-  werkzeug_ = z;
+  farben_.kugel = z.kugel;
+  farben_.zylinder = z.zylinder;
+  farben_.kegel = z.kegel;
+  farben_.schiebekugel = z.schiebeKugel;
+  farben_.schiebezylinder = z.schiebeZylinder;
+  farben_.spatFlaeche = z.spatFlaeche;
+  farben_.spatRand = z.spatRand;
   kit_.stuetzLook.flaeche = AusWerkzeug(z.stuetzFlaeche);
   kit_.stuetzLook.rand = AusWerkzeug(z.stuetzRand);
   kit_.stuetzLook.stuetze = AusWerkzeug(z.stuetze);

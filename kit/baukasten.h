@@ -93,7 +93,11 @@ class baukasten : public QMainWindow, public SkriptZiel {
   Objekte* ObjekteFenster() const;
 
   const Baukasten& Modell() const { return kasten_; }
+  // The application's state, which the window shares with the others.
   VrmlZustand& Vrml() { return vrml_; }
+  // The solid tool and the plane converter while they are open, else nullptr.
+  BaukastenTool* Werkzeug() const;
+  EbenenTool* Ebenenwerkzeug() const;
   KitZustand& Kit() { return kit_; }
   KitFarben& Farben() { return farben_; }
   RgbFarbe FarbeLesen(const std::string& ziel) const;
@@ -132,13 +136,12 @@ class baukasten : public QMainWindow, public SkriptZiel {
   QString DialogName(bool speichern, const QString& titel, const QString& filter,
                      const std::string& endung);
 
+  // The shared state lives in the application; the window works on it.
   Anwendungszustand& anwendung_;
-  VrmlZustand vrml_;
-  KitZustand kit_;
+  VrmlZustand& vrml_;
+  KitZustand& kit_;
+  KitFarben& farben_;
   Baukasten kasten_;
-  KitFarben farben_;
-  KitEinstellungen einstellungen_;  // carried records of the settings file
-  WerkzeugZustand werkzeug_;        // the solid tool's colours
   QString dialogName_;              // the name the file dialogs propose
   GeoFarbe* geoFarbe_ = nullptr;
   QPointer<Objekte> objekte_;

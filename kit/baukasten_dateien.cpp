@@ -108,11 +108,11 @@ void baukasten::BildDrucken() { bildDrucken(WebBrowser1->Bild()); }
 
 KitEinstellungen baukasten::EinstellungenAusFenster() const {
   const KitReiter& r = *reiter;
-  KitEinstellungen e = einstellungen_;
+  // Records the kit only carries (the vector window's, 9.13) come from the
+  // shared records as last read; the rest from the controls and the state.
+  KitEinstellungen e;
+  KitEinstellungenAusSaetzen(vrml_.einstellungen, KitSatzAnzahl() + kEinstellungsAbschnittAnzahl, e);
   e.farben = farben_;
-  e.farben.kugel = {werkzeug_.kugel.rot, werkzeug_.kugel.gruen, werkzeug_.kugel.blau};
-  e.farben.zylinder = {werkzeug_.zylinder.rot, werkzeug_.zylinder.gruen, werkzeug_.zylinder.blau};
-  e.farben.kegel = {werkzeug_.kegel.rot, werkzeug_.kegel.gruen, werkzeug_.kegel.blau};
   e.farben.hintergrund = FarbeLesen("HG");
   e.ksGroesse = r.ksGroesse->value();
   e.ksTransparenz = r.ksTransparenz->value();
@@ -152,7 +152,11 @@ KitEinstellungen baukasten::EinstellungenAusFenster() const {
   e.weltVerschiebung = vrml_.weltVerschiebung;
   e.weltDrehung = vrml_.weltDrehung;
   e.textDrehung = vrml_.textDrehung;
-  if (!anwendung_.tmpSpeicher.empty()) e.tmpSpeicher = anwendung_.tmpSpeicher;
+  // The update names the program directory itself when it stands for "not
+  // set"; the file keeps "XXX" then, so that it does not pin this folder.
+  const bool ungesetzt = vrml_.tmpSpeicher.empty() ||
+                         fs::path(vrml_.tmpSpeicher) == Programmverzeichnis();
+  e.tmpSpeicher = ungesetzt ? std::string("XXX") : vrml_.tmpSpeicher;
   return e;
 }
 
@@ -162,9 +166,6 @@ void baukasten::EinstellungenInFenster(const KitEinstellungen& e) {
   farben_ = e.farben;
   farben_.ksAchse = ksAchse;
   farben_.ksRaster = ksRaster;
-  werkzeug_.kugel = {e.farben.kugel.rot, e.farben.kugel.gruen, e.farben.kugel.blau};
-  werkzeug_.zylinder = {e.farben.zylinder.rot, e.farben.zylinder.gruen, e.farben.zylinder.blau};
-  werkzeug_.kegel = {e.farben.kegel.rot, e.farben.kegel.gruen, e.farben.kegel.blau};
   r.ksGroesse->setValue(e.ksGroesse);
   r.ksTransparenz->setValue(e.ksTransparenz);
   for (int i = 0; i < 3; ++i) {
@@ -202,7 +203,6 @@ void baukasten::EinstellungenInFenster(const KitEinstellungen& e) {
 void baukasten::DreiDLaden(const fs::path& datei) {
   KitEinstellungen e = EinstellungenAusFenster();
   if (!DreiDDateiLesen(datei, e)) return;
-  einstellungen_ = e;
   EinstellungenInFenster(e);
   vrml_.schriftgroesseKS = e.ksSchriftgroesse;
   vrml_.dreiDTextKS = e.ksDreiD ? 1 : 0;
@@ -213,8 +213,9 @@ void baukasten::EinstellungenSpeichern() {
   vrml_.schriftgroesseKS = ZahlLesen(S(reiter->ksSchrift));
   vrml_.dreiDTextKS = reiter->ksDreiD->isChecked() ? 1 : 0;
   vrml_.dreiDTextText = reiter->tDreiD->isChecked() ? 1 : 0;
-  einstellungen_ = EinstellungenAusFenster();
-  DreiDDateiSchreiben(Programmverzeichnis() / "3d.txt", einstellungen_);
+  const KitEinstellungen e = EinstellungenAusFenster();
+  if (DreiDDateiSchreiben(Programmverzeichnis() / "3d.txt", e))
+    KitEinstellungenInSaetze(e, vrml_.einstellungen);  // the shared records match the file
 }
 
 // ---- small windows --------------------------------------------------------

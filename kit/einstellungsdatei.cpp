@@ -13,16 +13,16 @@ namespace {
 
 using E = KitEinstellungen;
 
-// One record of the file: how it is read into the settings and how it is
-// written from them. The table of records below is the file layout; reader and
-// writer both walk it, so they cannot disagree about the order.
+// One value record of the file: how it is read into the settings and how it
+// is written from them. The table below lists the value records in file
+// order; the markers, the number of records per section, the splitting into
+// records and the writing of the whole file are the writer's
+// (vrml/vrmlzustand.h), so the kit and the writer share one layout.
 struct Satz {
   std::function<void(E&, const std::string&)> lesen;
   std::function<std::string(const E&)> schreiben;
 };
 using Saetze = std::vector<Satz>;
-
-constexpr std::string_view kTmp = "TMPSPEICHER:";
 
 int GanzLesen(const std::string& t, int min, int max) {
   double w = ZahlLesen(t);
@@ -34,10 +34,6 @@ int GanzLesen(const std::string& t, int min, int max) {
 std::string MitPunkt(std::string t) {
   Ersetzen(",", ".", t);
   return t;
-}
-
-void Marke(Saetze& s, std::string text) {
-  s.push_back({[](E&, const std::string&) {}, [text](const E&) { return text; }});
 }
 
 template <class Zugriff>
@@ -76,7 +72,6 @@ void Dezimal(Saetze& s, Zugriff z, std::string (*schreiben)(double)) {
 #define FELD(ausdruck) [](auto& e) -> auto& { return e.ausdruck; }
 
 void KitAbschnitte(Saetze& s) {
-  Marke(s, "**************KS******************");
   Farbe(s, FELD(farben.ksFlaeche));
   Ganz(s, FELD(ksGroesse), 3, 30);
   Ganz(s, FELD(ksTransparenz), 0, 100);
@@ -85,7 +80,6 @@ void KitAbschnitte(Saetze& s) {
   Dezimal(s, FELD(ksSchriftgroesse), [](double w) { return PunktFormat(w, "##0.000"); });
   Flag(s, FELD(ksDreiD));
 
-  Marke(s, "***************Punkt*****************");
   // The point colour is also the colour of the point labels.
   Farbe(s, FELD(farben.punkt));
   s.back().lesen = [](E& e, const std::string& t) {
@@ -95,12 +89,10 @@ void KitAbschnitte(Saetze& s) {
   Text(s, FELD(punktLaenge), true);
   Flag(s, FELD(punktStuetze));
 
-  Marke(s, "***************Strecke*****************");
   Farbe(s, FELD(farben.strecke));
   Flag(s, FELD(streckeStuetze));
   Flag(s, FELD(streckeStuetzflaeche));
 
-  Marke(s, "***************Fläche*****************");
   Farbe(s, FELD(farben.flaecheFlaeche));
   Farbe(s, FELD(farben.flaecheRand));
   Ganz(s, FELD(flaecheTransparenz), 0, 100);
@@ -108,17 +100,14 @@ void KitAbschnitte(Saetze& s) {
   Flag(s, FELD(flaecheStuetze));
   Flag(s, FELD(flaecheStuetzflaeche));
 
-  Marke(s, "*************Vektor*******************");
   Farbe(s, FELD(farben.vektor));
   Flag(s, FELD(vektorStuetze));
   Flag(s, FELD(vektorStuetzflaeche));
 
-  Marke(s, "************Gerade********************");
   Farbe(s, FELD(farben.gerade));
   Flag(s, FELD(geradeStuetze));
   Flag(s, FELD(geradeStuetzflaeche));
 
-  Marke(s, "************Ebene********************");
   Farbe(s, FELD(farben.ebeneFlaeche));
   Farbe(s, FELD(farben.ebeneRand));
   // Written from the "Fläche" slider; no reader takes it.
@@ -129,14 +118,12 @@ void KitAbschnitte(Saetze& s) {
   Flag(s, FELD(ebeneStuetzflaeche));
   for (int i = 0; i < 8; ++i) Text(s, [i](auto& e) -> auto& { return e.ebeneEcken[i]; }, true);
 
-  Marke(s, "*************Text*******************");
   Farbe(s, FELD(farben.text));
   Text(s, FELD(textSchriftgroesse), true);
   Flag(s, FELD(textDreiD));
 }
 
 void GlobaleAbschnitte(Saetze& s) {
-  Marke(s, "**************Global******************");
   Farbe(s, FELD(stuetzFlaeche));
   Farbe(s, FELD(stuetzRand));
   Farbe(s, FELD(stuetzFarbe));
@@ -147,10 +134,8 @@ void GlobaleAbschnitte(Saetze& s) {
   Flag(s, FELD(achsenZylinder));
   Dezimal(s, FELD(zylinderradius), [](double w) { return StrZahl(w); });
 
-  Marke(s, "Vektoren - Analytische Geometrie");
   for (int i = 0; i < 18; ++i) Text(s, [i](auto& e) -> auto& { return e.vektorfenster[i]; }, false);
 
-  Marke(s, "Kugel Zylinder Kegel Hintergrund");
   Farbe(s, FELD(farben.kugel));
   Farbe(s, FELD(farben.zylinder));
   Farbe(s, FELD(farben.kegel));
@@ -160,9 +145,9 @@ void GlobaleAbschnitte(Saetze& s) {
   Text(s, FELD(textDrehung), true);
   s.push_back({[](E& e, const std::string& t) {
                  e.tmpSpeicher = t;
-                 Ersetzen(kTmp, "", e.tmpSpeicher);
+                 Ersetzen(kTmpMarke, "", e.tmpSpeicher);
                },
-               [](const E& e) { return std::string(kTmp) + e.tmpSpeicher; }});
+               [](const E& e) { return std::string(kTmpMarke) + e.tmpSpeicher; }});
 }
 
 #undef FELD
@@ -177,44 +162,46 @@ const Saetze& Aufbau() {
   return saetze;
 }
 
-std::string Getrimmt(std::string_view t) {
-  std::size_t a = t.find_first_not_of(" \t");
-  if (a == std::string_view::npos) return {};
-  std::size_t b = t.find_last_not_of(" \t");
-  return std::string(t.substr(a, b - a + 1));
-}
-
-// The values of the file in order: split at line ends and at commas, blanks
-// around each value dropped.
-std::vector<std::string> Werte(std::string_view text) {
-  std::vector<std::string> werte;
-  for (const std::string& zeile : Zeilen(text)) {
-    std::size_t start = 0;
-    for (;;) {
-      std::size_t komma = zeile.find(',', start);
-      werte.push_back(Getrimmt(std::string_view(zeile).substr(
-          start, komma == std::string::npos ? std::string::npos : komma - start)));
-      if (komma == std::string::npos) break;
-      start = komma + 1;
-    }
-  }
-  return werte;
+// Walks the value records of the layout in file order: f(section, record, k)
+// with k the index into the kit's table.
+template <class F>
+void JederSatz(F f) {
+  std::size_t k = 0;
+  for (int a = 0; a < kEinstellungsAbschnittAnzahl; ++a)
+    for (int i = 0; i < kEinstellungsAbschnitte[a].werte; ++i) f(a, i, k++);
 }
 
 }  // namespace
 
+int KitSatzAnzahl() { return static_cast<int>(Aufbau().size()); }
+
+void KitEinstellungenAusSaetzen(const Einstellungen& saetze, int anzahl, KitEinstellungen& e) {
+  const Saetze& tabelle = Aufbau();
+  int pos = 0;  // records of the file, markers counted
+  JederSatz([&](int a, int i, std::size_t k) {
+    if (i == 0) ++pos;
+    if (pos++ < anzahl && k < tabelle.size()) tabelle[k].lesen(e, saetze.werte[a][i]);
+  });
+}
+
+void KitEinstellungenInSaetze(const KitEinstellungen& e, Einstellungen& saetze) {
+  const Saetze& tabelle = Aufbau();
+  JederSatz([&](int a, int i, std::size_t k) {
+    if (k < tabelle.size()) saetze.werte[a][i] = tabelle[k].schreiben(e);
+  });
+}
+
 int EinstellungenAusText(std::string_view text, KitEinstellungen& e) {
-  const std::vector<std::string> werte = Werte(text);
-  const Saetze& saetze = Aufbau();
-  const std::size_t n = std::min(werte.size(), saetze.size());
-  for (std::size_t i = 0; i < n; ++i) saetze[i].lesen(e, werte[i]);
-  return static_cast<int>(n);
+  Einstellungen saetze;
+  const int anzahl = EinstellungenZerlegen(text, saetze);
+  KitEinstellungenAusSaetzen(saetze, anzahl, e);
+  return anzahl;
 }
 
 std::string EinstellungenDateiText(const KitEinstellungen& e) {
-  std::string text;
-  for (const Satz& s : Aufbau()) text += s.schreiben(e) + "\r\n";
-  return text;
+  Einstellungen saetze;
+  KitEinstellungenInSaetze(e, saetze);
+  return EinstellungenZusammensetzen(saetze);
 }
 
 bool DreiDDateiLesen(const std::filesystem::path& datei, KitEinstellungen& e) {

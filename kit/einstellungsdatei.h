@@ -6,14 +6,19 @@
 // order and split at line ends and at commas, so no value may hold a comma:
 // decimal numbers are written with a point.
 //
-// `KitEinstellungen` holds every record; the kit window fills it from its
-// controls before writing and applies it to them after reading (`DreiDLaden`).
+// The layout itself (markers, records per section, splitting, writing the
+// whole file) is the scene writer's (vrml/vrmlzustand.h); this file adds the
+// typed meaning of every value record for the kit. `KitEinstellungen` is a
+// transfer object, not state: the kit window fills it from its controls and
+// the shared state before writing and applies it to them after reading
+// (`DreiDLaden`).
 #include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "kit/kitfarben.h"
+#include "vrml/vrmlzustand.h"
 
 namespace orvalo {
 
@@ -74,6 +79,14 @@ struct KitEinstellungen {
   std::string textDrehung = "0";
   std::string tmpSpeicher;
 };
+
+// The typed table has one entry per value record of the layout (119).
+int KitSatzAnzahl();
+// The first `anzahl` records of the file (markers counted, as
+// EinstellungenZerlegen returns it) into `e`; the rest keep their value.
+void KitEinstellungenAusSaetzen(const Einstellungen& saetze, int anzahl, KitEinstellungen& e);
+// Every value record from `e`.
+void KitEinstellungenInSaetze(const KitEinstellungen& e, Einstellungen& saetze);
 
 // Reads the records in order into `e`. Reading stops at the first missing
 // record; what was read so far is in force. Returns the number of records

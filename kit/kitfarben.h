@@ -17,7 +17,9 @@ struct RgbFarbe {
 };
 
 // One colour per chooser target. Grid and axis start as the kit sets them when
-// it opens; the slider colours as the solid tool sets them when it opens.
+// it opens; the slider colours as the solid tool sets them when it opens. In
+// the running program the background of the world ("HG") is the writer's
+// Hintergrundfarbe; `hintergrund` here carries it to and from the settings.
 struct KitFarben {
   RgbFarbe ksFlaeche;
   RgbFarbe ksRaster{200, 200, 200};
@@ -37,8 +39,8 @@ struct KitFarben {
   RgbFarbe kegel;
   RgbFarbe schiebekugel{0, 0, 200};
   RgbFarbe schiebezylinder{150, 150, 150};
-  RgbFarbe spatFlaeche;
-  RgbFarbe spatRand;
+  RgbFarbe spatFlaeche{120, 160, 255};
+  RgbFarbe spatRand{0, 0, 120};
   RgbFarbe hintergrund;
 };
 

@@ -200,7 +200,9 @@ QWidget* KitReiter::FlaecheSeite() {
   g->addWidget(fTransparenz, 4, 2);
   g->addWidget(fTransparenzLabel, 4, 3);
   g->addWidget(new QLabel(QStringLiteral("Name"), s), 5, 0);
-  fName = Feld(s, "fName");
+  // A polygon without a name is not drawn (its line has no quoted text), so
+  // the field starts with one and counts on after each "Übernehmen".
+  fName = Feld(s, "fName", QStringLiteral("F1"));
   g->addWidget(fName, 5, 1);
   g->addWidget(FarbLabel(s, "FlächeF"), 1, 3);
   g->addWidget(FarbLabel(s, "FlächeR"), 2, 3);

@@ -269,4 +269,13 @@ std::string TextZeile(const TextEingaben& e) {
          ",Textnummer=" + e.textnummer + ",Text=\"" + e.text + "\"";
 }
 
+std::string NaechsterFlaechenName(std::string_view name) {
+  if (name.empty()) return "F1";
+  std::size_t ziffern = name.size();
+  while (ziffern > 0 && name[ziffern - 1] >= '0' && name[ziffern - 1] <= '9') --ziffern;
+  const std::string_view zahl = name.substr(ziffern);
+  if (zahl.empty() || zahl.size() > 9) return std::string(name);
+  return std::string(name.substr(0, ziffern)) + std::to_string(std::stol(std::string(zahl)) + 1);
+}
+
 }  // namespace orvalo

@@ -101,6 +101,10 @@ struct FlaecheEingaben {
 };
 // Nothing when the corner box holds no line break. At most ten corners are
 // taken, as many as the statement has places for.
+// The name the "Fläche" tab proposes after a polygon named `name`: a
+// trailing number counts on ("F1" → "F2", "dach9" → "dach10"); a name
+// without one stays, an empty name becomes "F1".
+std::string NaechsterFlaechenName(std::string_view name);
 std::optional<std::string> FlaecheZeile(const FlaecheEingaben& e);
 
 // ---- tab "Vektor" ---------------------------------------------------------

@@ -15,7 +15,6 @@
 #include "shell/fenstermasse.h"
 #include "shell/lichtfarben.h"
 #include "shell/symbole.h"
-#include "shell/tmpspeicher.h"
 
 namespace orvalo {
 namespace {
@@ -64,7 +63,10 @@ Orvalo::Orvalo(Anwendungszustand& zustand, QWidget* parent)
     resize(std::max(s.width() - Twips(500), Twips(6000)),
            std::max(s.height() - Twips(1000), Twips(4000)));
   }
-  zustand_.tmpSpeicher = TmpSpeicherLesen(Programmverzeichnis() / "3d.txt");
+  // The settings file feeds the writer's state (look of the worlds,
+  // TmpSpeicher) and the kit's (support look) for every window.
+  EinstellungenLesen(zustand_.vrml, Programmverzeichnis() / "3d.txt");
+  KitEinstellungenUebernehmen(zustand_.vrml, zustand_.kit);
   setWindowTitle(QStringLiteral(" Orvalo 3D"));
 
   KnopfleisteBauen();
@@ -167,11 +169,15 @@ QWidget* Orvalo::OffenesFenster(Fenster art) const {
 
 // A window with a place: top and left at `platz` twips from the screen's
 // corner, 0.7 × the main window's width and 0.6 × its height, unless the
-// user has minimised or maximised it.
-void Orvalo::Platzieren(QWidget* fenster, int platz) {
-  if (platz < 0 || (fenster->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+// user has minimised or maximised it. The construction kit keeps the 85 % of
+// the screen that it takes when it loads: at 0.7 × 0.6 of the main window its
+// tabs, 3D view and script are too cramped to work in (872 × 580 pixels on a
+// 1280 × 1024 screen).
+void Orvalo::Platzieren(QWidget* fenster, const Fensterbeschreibung& b) {
+  if (b.platz < 0 || (fenster->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
     return;
-  fenster->move(Twips(platz), Twips(platz));
+  fenster->move(Twips(b.platz), Twips(b.platz));
+  if (b.art == Fenster::Baukasten) return;
   fenster->resize(static_cast<int>(0.7 * width()), static_cast<int>(0.6 * height()));
 }
 
@@ -179,7 +185,7 @@ QWidget* Orvalo::FensterZeigen(Fenster art) {
   QPointer<QWidget>& fenster = fenster_[art];
   if (!fenster) fenster = FensterErzeugen(art, zustand_);
   const Fensterbeschreibung& b = Beschreibung(art);
-  Platzieren(fenster, b.platz);
+  Platzieren(fenster, b);
   fenster->show();
   fenster->raise();
   fenster->activateWindow();

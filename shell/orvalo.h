@@ -46,7 +46,7 @@ class Orvalo : public QMainWindow {
  private:
   void KnopfleisteBauen();
   void MenuesBauen();
-  void Platzieren(QWidget* fenster, int platz);
+  void Platzieren(QWidget* fenster, const Fensterbeschreibung& b);
 
   Anwendungszustand& zustand_;
   std::map<Fenster, QPointer<QWidget>> fenster_;

@@ -5,15 +5,6 @@
 
 namespace orvalo {
 
-std::string TmpSpeicherAusText(std::string_view einstellungen) {
-  std::vector<std::string> zeilen = Zeilen(einstellungen);
-  if (zeilen.empty()) return {};
-  std::string wert = zeilen.back();
-  for (auto p = wert.find(kTmpMarke); p != std::string::npos; p = wert.find(kTmpMarke))
-    wert.erase(p, kTmpMarke.size());
-  return wert;
-}
-
 std::optional<std::string> TmpSpeicherEintragen(std::string_view einstellungen,
                                                 std::string_view verzeichnis) {
   auto p = einstellungen.find(kTmpMarke);
@@ -23,11 +14,6 @@ std::optional<std::string> TmpSpeicherEintragen(std::string_view einstellungen,
   neu += verzeichnis;
   neu += "\r\n";
   return neu;
-}
-
-std::string TmpSpeicherLesen(const std::filesystem::path& einstellungsdatei) {
-  auto text = TextDateiLesen(einstellungsdatei);
-  return text ? TmpSpeicherAusText(*text) : std::string();
 }
 
 bool TmpSpeicherSpeichern(const std::filesystem::path& einstellungsdatei,

@@ -3,27 +3,22 @@
 // temporary files: "TMPSPEICHER:" followed by the path, e.g.
 //   ...
 //   TMPSPEICHER:XXX          ("XXX": not set, the program directory is used)
-// Reading and rewriting that record, without Qt.
+// The main window reads it with the rest of the file (EinstellungenLesen);
+// here is its rewriting, without Qt. The marker is the writer's kTmpMarke.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "vrml/vrmlzustand.h"
+
 namespace orvalo {
-
-inline constexpr std::string_view kTmpMarke = "TMPSPEICHER:";
-
-// The last line of the settings text with every "TMPSPEICHER:" removed.
-std::string TmpSpeicherAusText(std::string_view einstellungen);
 
 // The settings text with its tail replaced: everything before the first
 // "TMPSPEICHER:" is kept, then "TMPSPEICHER:" + directory + CR LF. Nothing
 // when the marker is missing or stands at the very beginning.
 std::optional<std::string> TmpSpeicherEintragen(std::string_view einstellungen,
                                                 std::string_view verzeichnis);
-
-// Reads <program directory>/3d.txt; "" when the file cannot be read.
-std::string TmpSpeicherLesen(const std::filesystem::path& einstellungsdatei);
 
 // "Speichern" of the directory window: rewrites the file's last record
 // atomically. The file is written in Windows-1252 unless the directory has a

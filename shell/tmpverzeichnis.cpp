@@ -76,7 +76,7 @@ TmpVerzeichnis::TmpVerzeichnis(Anwendungszustand& zustand, QWidget* parent)
   connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
 
   // Start where the temporary files go now.
-  VerzeichnisWaehlen(AlsText(TmpVerzeichnisPfad(zustand_.tmpSpeicher, Programmverzeichnis())));
+  VerzeichnisWaehlen(AlsText(TmpVerzeichnisPfad(zustand_.vrml.tmpSpeicher, Programmverzeichnis())));
   setFixedSize(Twips(5400), Twips(5600));
 }
 
@@ -100,11 +100,11 @@ void TmpVerzeichnis::LaufwerkGewaehlt(int index) {
   VerzeichnisWaehlen(drive2_->itemText(index));
 }
 
-void TmpVerzeichnis::Uebernehmen() { zustand_.tmpSpeicher = text1_->text().toStdString(); }
+void TmpVerzeichnis::Uebernehmen() { zustand_.vrml.tmpSpeicher = text1_->text().toStdString(); }
 
 void TmpVerzeichnis::Speichern() {
   Uebernehmen();
-  TmpSpeicherSpeichern(Programmverzeichnis() / "3d.txt", zustand_.tmpSpeicher);
+  TmpSpeicherSpeichern(Programmverzeichnis() / "3d.txt", zustand_.vrml.tmpSpeicher);
 }
 
 }  // namespace orvalo

@@ -34,8 +34,6 @@ Einstellungen::Einstellungen() {
 
 namespace {
 
-constexpr std::string_view kTmpMarke = "TMPSPEICHER:";
-
 std::string Getrimmt(std::string_view t) {
   const auto a = t.find_first_not_of(" \t");
   if (a == std::string_view::npos) return {};
@@ -130,8 +128,8 @@ std::string EinstellungenZusammensetzen(const Einstellungen& einstellungen) {
     t += kEinstellungsAbschnitte[a].marke;
     t += vrml::NL;
     for (int i = 0; i < kEinstellungsAbschnitte[a].werte; ++i) {
-      std::string wert = einstellungen.werte[a][i];
-      if (wert.empty()) wert = "0";
+      const std::string& gelesen = einstellungen.werte[a][i];
+      std::string wert = gelesen.empty() ? std::string(1, '0') : gelesen;
       // A comma would split the record in two and shift every later one; the
       // directory of the last record is written as it is (read back up to
       // its first comma).

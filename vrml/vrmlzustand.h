@@ -67,6 +67,9 @@ struct EinstellungsAbschnitt {
 };
 extern const std::array<EinstellungsAbschnitt, kEinstellungsAbschnittAnzahl> kEinstellungsAbschnitte;
 
+// The last record holds this marker and the directory for temporary files.
+inline constexpr std::string_view kTmpMarke = "TMPSPEICHER:";
+
 struct Einstellungen {
   // werte[a][i]: section a (0-based), value record i (0-based), as text.
   std::array<std::vector<std::string>, kEinstellungsAbschnittAnzahl> werte;
@@ -132,7 +135,6 @@ bool EinstellungenLesen(VrmlZustand& zustand, const std::filesystem::path& datei
 // The settings text in the same layout (CR LF after every record), records
 // from zustand.einstellungen, with records 1.12, 1.13, 8.5, 9.11, 9.13 to
 // 9.15 and 11.10 to 11.20 taken from the typed state. The caller writes it in Windows-1252.
-// Before calling, the kit puts its controls' values into zustand.einstellungen.
 std::string EinstellungenText(const VrmlZustand& zustand);
 
 // Record access by 1-based section and record number as in the file layout

@@ -12,8 +12,11 @@
 #include <QtTest>
 
 #include <filesystem>
+#include <functional>
 
 #include "kit/baukasten.h"
+#include "kit/baukastentool.h"
+#include "kit/ebenentool.h"
 #include "kit/geofarbe.h"
 #include "kit/objekte.h"
 #include "kit/reiter.h"
@@ -114,6 +117,90 @@ class BaukastenTest : public QObject {
     QVERIFY(k->Modell().letzteWelt.find("Transform") != std::string::npos);
   }
 
+  // The tabs not covered above, each with "automatisch aktualisieren": one
+  // update per "Übernehmen", and the new object is in the world. Then undo
+  // toggles between the last two scripts and their worlds.
+  void jederReiterAktualisiertDieWelt() {
+    auto k = Neu();
+    KitReiter& r = *k->reiter;
+    QVERIFY(k->Check23->isChecked());
+    QSignalSpy updates(k.get(), &baukasten::aktualisiert);
+    struct Schritt {
+      int reiter;
+      std::function<void()> eingeben;
+      const char* inDerWelt;  // a text of the new object's VRML
+    };
+    const std::vector<Schritt> schritte = {
+        {1, [&] { Tippen(r.pPunkt, "1|2|3"); r.pKugel->setChecked(true); }, "Sphere"},
+        {2, [&] { Tippen(r.sAnfang, "0|0|0"); Tippen(r.sEnde, "2|0|1"); }, "Cylinder"},
+        {3, [&] { r.fPunkte->setPlainText("(0|0|0)\n(3|0|0)\n(0|3|0)\n"); }, "IndexedFaceSet"},
+        {4, [&] { Tippen(r.vAngriff, "0|0|0"); Tippen(r.vVektor[0], "1"); Tippen(r.vVektor[1], "1");
+                  Tippen(r.vVektor[2], "1"); }, "Cone"},
+        {7, [&] { Tippen(r.tPosition, "0|0|4"); Tippen(r.tText, "Dach"); }, "\"Dach\""},
+    };
+    std::string vorher = k->Modell().letzteWelt;
+    for (const Schritt& s : schritte) {
+      r.tabs->setCurrentIndex(s.reiter);
+      s.eingeben();
+      const int bisher = updates.count();
+      QTest::mouseClick(r.uebernehmen[s.reiter], Qt::LeftButton);
+      QCOMPARE(updates.count(), bisher + 1);
+      QVERIFY2(k->Modell().letzteWelt.size() > vorher.size(), s.inDerWelt);
+      QVERIFY2(k->Modell().letzteWelt.find(s.inDerWelt) != std::string::npos, s.inDerWelt);
+      vorher = k->Modell().letzteWelt;
+    }
+    QCOMPARE(r.fName->text(), QStringLiteral("F2"));  // the next polygon's name
+    const std::string alles = k->Skript();
+    QCOMPARE(Zeilen(*k).size(), 5);
+    QTest::mouseClick(k->Command25, Qt::LeftButton);
+    QCOMPARE(Zeilen(*k).size(), 4);
+    QVERIFY(k->Modell().letzteWelt.find("\"Dach\"") == std::string::npos);
+    QTest::mouseClick(k->Command25, Qt::LeftButton);
+    QCOMPARE(k->Skript(), alles);
+    QVERIFY(k->Modell().letzteWelt.find("\"Dach\"") != std::string::npos);
+  }
+
+  // "weitere Elemente" and "Ebenentool" open their windows; the colour
+  // chooser, opened from the solid tool's labels, changes the shared colours
+  // of all seven targets of the tool and the tool shows them.
+  void werkzeugeUndIhreFarbziele() {
+    auto k = Neu();
+    QTest::mouseClick(k->weitereElemente, Qt::LeftButton);
+    BaukastenTool* tool = k->Werkzeug();
+    QVERIFY(tool && tool->isVisible());
+    int wert = 11;
+    for (const std::string_view ziel : kWerkzeugFarbziele) {
+      const QString name = QString::fromUtf8(ziel.data(), int(ziel.size()));
+      auto* label = tool->findChild<QLabel*>(QStringLiteral("farbe") + name);
+      QVERIFY2(label, qPrintable(name));
+      QTest::mouseClick(label, Qt::LeftButton);
+      GeoFarbe* g = k->Farbwahl();
+      QVERIFY(g->isVisible());
+      g->regler[0]->setValue(wert);
+      QCOMPARE(k->FarbeLesen(std::string(ziel)).rot, wert);
+      QCOMPARE(label->palette().color(QPalette::Window).red(), wert);
+      ++wert;
+    }
+    QCOMPARE(k->Farben().kugel.rot, 11);
+    QCOMPARE(k->Farben().spatRand.rot, 16);
+    QCOMPARE(k->Vrml().hintergrundFarbe.rot, 17.0);
+    // The sphere tab takes the chosen colour into its fields.
+    QCOMPARE(tool->findChild<QLineEdit*>(QStringLiteral("kugelRot"))->text(), QStringLiteral("11"));
+
+    KitReiter& r = *k->reiter;
+    r.tabs->setCurrentIndex(6);
+    r.eForm->setCurrentIndex(1);
+    const QStringList werte{"1", "0", "0", "1", "1", "0", "0", "0", "1"};
+    for (int i = 0; i < 9; ++i) Tippen(r.eParameter[i], werte[i]);
+    QTest::mouseClick(r.eEbenentool, Qt::LeftButton);
+    EbenenTool* ebene = k->Ebenenwerkzeug();
+    QVERIFY(ebene && ebene->isVisible());
+    for (int i = 0; i < 9; ++i) QCOMPARE(ebene->parameter[i]->text(), werte[i]);
+    QCOMPARE(ebene->allgemein[3]->text(), QStringLiteral("-1"));  // x - y - 1 = 0
+    k->close();
+    QVERIFY(!tool->isVisible() || !k->Werkzeug());
+  }
+
   void enterUndPfeileWandern() {
     auto k = Neu();
     k->show();
@@ -162,6 +249,7 @@ class BaukastenTest : public QObject {
     QCOMPARE(OhneKommentare(k->Modell().letzteWelt), OhneKommentare(welt));
   }
 
+  // A restart is a new program: new shared state, only the file carries over.
   void einstellungenUeberdauernNeustart() {
     {
       auto k = Neu();
@@ -172,6 +260,7 @@ class BaukastenTest : public QObject {
       k->reiter->ksGroesse->setValue(9);
       QTest::mouseClick(k->Command26, Qt::LeftButton);
     }
+    anwendung_ = Anwendungszustand{};
     auto k = Neu();
     QCOMPARE(k->Farben().gerade, (RgbFarbe{10, 20, 30}));
     QCOMPARE(k->Farben().punktBeschriftung, (RgbFarbe{1, 2, 3}));

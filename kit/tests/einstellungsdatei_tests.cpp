@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "common/textdatei.h"
+#include "common/textkodierung.h"
 
 namespace orvalo {
 namespace {
@@ -153,6 +154,29 @@ TEST(Einstellungsdatei, KommaTrenntWerte) {
   EinstellungenAusText("KS\r\n1, 2 ,3\r\n7\r\n", zwei);
   EXPECT_EQ(zwei.farben.ksFlaeche, (RgbFarbe{1, 2, 3}));
   EXPECT_EQ(zwei.ksGroesse, 7);
+}
+
+// The kit's typed records and the writer's layout are one description: one
+// typed record per value record, and the shipped file read by the kit and
+// written back is the same file, byte for byte (markers, " .025", "8.000").
+TEST(Einstellungsdatei, MitgelieferteDateiKommtUnveraendertZurueck) {
+  int werte = 0;
+  for (const auto& a : kEinstellungsAbschnitte) werte += a.werte;
+  EXPECT_EQ(KitSatzAnzahl(), werte);
+
+  const auto datei = std::filesystem::path(ORVALO_SKRIPT_DIR).parent_path() / "3d.txt";
+  std::ifstream in(datei, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  ASSERT_FALSE(bytes.str().empty());
+  KitEinstellungen e;
+  ASSERT_TRUE(DreiDDateiLesen(datei, e));
+  EXPECT_EQ(e.tmpSpeicher, "XXX");
+  EXPECT_EQ(NachWindows1252(EinstellungenDateiText(e)), bytes.str());
+  // The writer's own reader and writer agree with it.
+  VrmlZustand vrml;
+  ASSERT_TRUE(EinstellungenLesen(vrml, datei));
+  EXPECT_EQ(EinstellungenText(vrml), EinstellungenDateiText(e));
 }
 
 TEST(Einstellungsdatei, DateiInWindows1252Atomar) {

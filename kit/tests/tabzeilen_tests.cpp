@@ -255,5 +255,11 @@ TEST(TextTab, Zeile) {
             "Text=\"Hallo Welt\"");
 }
 
+TEST(TabZeilen, NaechsterFlaechenNameZaehltWeiter) {
+  const std::pair<const char*, const char*> faelle[] = {
+      {"F1", "F2"}, {"dach9", "dach10"}, {"", "F1"}, {"haus", "haus"}, {"7", "8"}};
+  for (const auto& [name, naechster] : faelle) EXPECT_EQ(NaechsterFlaechenName(name), naechster) << name;
+}
+
 }  // namespace
 }  // namespace orvalo

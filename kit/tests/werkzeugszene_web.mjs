@@ -1,41 +1,34 @@
-// Drives the world that the solid tool's lines make in headless Chromium with
-// X_ITE: clicks the two switches, the rotation button and drags the slider,
-// and checks that each acts on its group or object.
+// Drives the world that the solid tool's lines make in headless Chromium:
+// loads it through the program's world page web/welt.html?welt=<file URL>
+// (the same stand-ins and shims as the program), clicks the two switches, the
+// rotation button and drags the slider, and checks that each acts on its
+// group or object.
 //   node werkzeugszene_web.mjs WELT.wrl BILDORDNER
-// Uses web/welt.html's way of loading (stand-in PROTOs after the header line).
-import { chromium } from '../../web/node_modules/playwright-core/index.mjs';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+import { browserStarten, seiteOeffnen } from '../../web/tests/chromium.mjs';
 
 const [welt, bilder] = process.argv.slice(2);
 const hier = path.dirname(fileURLToPath(import.meta.url));
-const xite = pathToFileURL(path.join(hier, '../../web/node_modules/x_ite/dist/x_ite.min.js')).href;
-const stellvertreter =
-  'PROTO SplineSphere [ field SFFloat radius 1 field SFInt32 distance 0 field MFInt32 quality [] ] { Sphere { radius IS radius } } ' +
-  'PROTO Text3D [ exposedField MFString string [] exposedField SFNode fontStyle NULL field SFFloat depth 0 ] { Text { string IS string fontStyle IS fontStyle } } ' +
-  'PROTO Layer3D [ exposedField MFNode children [] ] { Group { children IS children } }';
-
-const text = fs.readFileSync(welt, 'utf8').replace(/^([^\n]*\n)/, `$1${stellvertreter}\r\n`);
-const seite = path.join(bilder, 'werkzeugszene.html');
+const weltSeite = pathToFileURL(path.join(hier, '..', '..', 'web', 'welt.html'));
 fs.mkdirSync(bilder, { recursive: true });
-fs.writeFileSync(seite, `<!DOCTYPE html><html><head><script src="${xite}"></script></head>
-<body style="margin:0"><x3d-canvas style="width:800px;height:600px" contextMenu="false"></x3d-canvas></body></html>`);
 
-const fehler = [];
-const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--no-sandbox', '--allow-file-access-from-files'],
+const browser = await browserStarten();
+const { seite: page, fehler } = await seiteOeffnen(browser);
+await page.setViewportSize({ width: 800, height: 600 });
+await page.goto(weltSeite.href + '?welt=' + encodeURIComponent(pathToFileURL(path.resolve(welt)).href));
+await page.waitForFunction(() => document.documentElement.dataset.welt !== undefined, null,
+                           { timeout: 90000 });
+const status = await page.evaluate(() => document.documentElement.dataset.welt);
+if (status !== 'geladen') {
+  console.error('Welt nicht geladen: ' + status + '\n' + fehler.join('\n'));
+  await browser.close();
+  process.exit(1);
+}
+await page.evaluate(() => {
+  window.knoten = (name) => window.orvaloBrowser.currentScene.getNamedNode(name);
 });
-const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
-page.on('pageerror', (e) => fehler.push(String(e)));
-await page.goto(pathToFileURL(seite).href);
-await page.evaluate(async (welt) => {
-  const canvas = document.querySelector('x3d-canvas');
-  const b = canvas.browser;
-  b.replaceWorld(await b.createX3DFromString(welt));
-  window.knoten = (name) => b.currentScene.getNamedNode(name);
-}, text);
 await page.waitForTimeout(3000);
 
 // Pixels of a colour class in a screenshot, read back through a 2D canvas.

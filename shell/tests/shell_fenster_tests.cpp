@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QScreen>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -211,6 +212,10 @@ class ShellFensterTest : public QObject {
     QWidget* kit = haupt->OffenesFenster(Fenster::Baukasten);
     QVERIFY(kit && kit->isVisible());
     QCOMPARE(kit->windowTitle(), QStringLiteral("3D Kubrix"));
+    // The kit keeps the 85 % of the screen of its load (at least its minimum).
+    const QSize flaeche = kit->screen()->availableGeometry().size();
+    QCOMPARE(kit->size(), QSize(std::max(kit->minimumWidth(), int(flaeche.width() * 0.85)),
+                                std::max(kit->minimumHeight(), int(flaeche.height() * 0.85))));
     delete kit;
     zustand_.programmStartText.clear();
     auto ohne = Hauptfenster();
@@ -327,26 +332,30 @@ class ShellFensterTest : public QObject {
 
   // "Speichern" rewrites only the last record; "Übernehmen" only the state.
   void tmpVerzeichnisSpeichern() {
-    const QByteArray kopf = "#Kubrix\r\n0\r\n255\r\nGr\xFCn\r\n";
+    // The shipped settings up to their last record: the main window reads
+    // the whole file, the directory from its last record.
+    QByteArray kopf = Lesen(qEnvironmentVariable("ORVALO_SOURCE_DIR") + "/data/3d.txt");
+    kopf.truncate(kopf.indexOf("TMPSPEICHER:"));
+    QVERIFY(kopf.contains("Fl\xE4" "che"));
     Schreiben(Home("3d.txt"), kopf + "TMPSPEICHER:XXX\r\n");
     auto haupt = Hauptfenster();
-    QCOMPARE(zustand_.tmpSpeicher, std::string("XXX"));
+    QCOMPARE(zustand_.vrml.tmpSpeicher, std::string("XXX"));
     Menueeintrag(*haupt, "Info/Verzeichnis temporärer Dateien")->trigger();
     auto* fenster = haupt->OffenesFenster(Fenster::TmpVerzeichnis);
     auto* text1 = fenster->findChild<QLineEdit*>("Text1");
     QCOMPARE(text1->text(), QDir::cleanPath(home_.path()));  // "XXX": the program directory
     text1->setText("/tmp/arbeit");
     fenster->findChild<QPushButton*>("Command1")->click();  // Übernehmen
-    QCOMPARE(zustand_.tmpSpeicher, std::string("/tmp/arbeit"));
+    QCOMPARE(zustand_.vrml.tmpSpeicher, std::string("/tmp/arbeit"));
     QCOMPARE(Lesen(Home("3d.txt")), kopf + "TMPSPEICHER:XXX\r\n");
     text1->setText("/tmp/neu");
     fenster->findChild<QPushButton*>("Command2")->click();  // Speichern
-    QCOMPARE(zustand_.tmpSpeicher, std::string("/tmp/neu"));
+    QCOMPARE(zustand_.vrml.tmpSpeicher, std::string("/tmp/neu"));
     QCOMPARE(Lesen(Home("3d.txt")), kopf + "TMPSPEICHER:/tmp/neu\r\n");
     // Choosing in the directory tree writes the path into Text1.
     qobject_cast<TmpVerzeichnis*>(fenster)->VerzeichnisWaehlen(Home("html") + "/");
     QCOMPARE(text1->text(), Home("html"));
-    zustand_.tmpSpeicher = "XXX";
+    zustand_.vrml.tmpSpeicher = "XXX";
   }
 
   // Missing programs and files do nothing; present ones are started.

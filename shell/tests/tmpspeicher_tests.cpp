@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/textdatei.h"
+#include "numbers/zahltext.h"
 #include "shell/tmpspeicher.h"
 
 namespace fs = std::filesystem;
@@ -43,13 +45,6 @@ INSTANTIATE_TEST_SUITE_P(
         EintragFall{"leer", "", "/tmp", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TmpSpeicherAusText, LetzteZeileOhneMarke) {
-  EXPECT_EQ(TmpSpeicherAusText("1\r\n2\r\nTMPSPEICHER:XXX\r\n"), "XXX");
-  EXPECT_EQ(TmpSpeicherAusText("1\r\nTMPSPEICHER:/home/a b/tmp"), "/home/a b/tmp");
-  EXPECT_EQ(TmpSpeicherAusText("1\r\nTMPSPEICHER:TMPSPEICHER:D:\\x\r\n"), "D:\\x");
-  EXPECT_EQ(TmpSpeicherAusText(""), "");
-}
-
 TEST(TmpVerzeichnisPfad, UngesetztHeisstProgrammverzeichnis) {
   EXPECT_EQ(TmpVerzeichnisPfad("XXX", "/p"), fs::path("/p"));
   EXPECT_EQ(TmpVerzeichnisPfad("", "/p"), fs::path("/p"));
@@ -72,6 +67,15 @@ class TmpSpeicherDatei : public testing::Test {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+  }
+  // The directory as a reader of the file sees it: the last record, decoded,
+  // without its marker.
+  std::string TmpSpeicherLesen(const fs::path& datei) {
+    const auto text = TextDateiLesen(datei);
+    if (!text || Zeilen(*text).empty()) return {};
+    std::string wert = Zeilen(*text).back();
+    Ersetzen(kTmpMarke, "", wert);
+    return wert;
   }
   fs::path dir_, datei_;
 };
