@@ -43,6 +43,8 @@ fs::path Programmverzeichnis() {
   return benutzer / ".local" / "share" / "trivox";
 }
 
+fs::path EinstellungsDatei() { return Programmverzeichnis() / "3d.txt"; }
+
 fs::path DatenQuelle() { return TeilOrdner("data"); }
 fs::path WebVerzeichnis() { return TeilOrdner("web"); }
 

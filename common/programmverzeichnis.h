@@ -15,6 +15,9 @@ std::filesystem::path Programmverzeichnis();
 // directory cannot be created.
 bool ProgrammverzeichnisEinrichten();
 
+// The settings file "3d.txt" in the program directory.
+std::filesystem::path EinstellungsDatei();
+
 // Folder with the shipped data files (3d.txt, html/, Script/ …).
 std::filesystem::path DatenQuelle();
 

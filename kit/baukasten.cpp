@@ -45,11 +45,21 @@ Farbe AlsFarbe(const RgbFarbe& f) { return {double(f.rot), double(f.gruen), doub
 RgbFarbe AlsRgb(const Farbe& f) {
   return {FarbWertBegrenzen(f.rot), FarbWertBegrenzen(f.gruen), FarbWertBegrenzen(f.blau)};
 }
-WerkzeugFarbe AlsWerkzeug(const Farbe& f) {
-  const RgbFarbe r = AlsRgb(f);
-  return {r.rot, r.gruen, r.blau};
-}
-Farbe AusWerkzeug(const WerkzeugFarbe& f) { return {double(f.rot), double(f.gruen), double(f.blau)}; }
+
+// Colours that the kit keeps and the solid tool shows and changes.
+struct GeteilteFarbe {
+  RgbFarbe KitFarben::*kit;
+  RgbFarbe WerkzeugZustand::*werkzeug;
+};
+constexpr GeteilteFarbe kGeteilteFarben[] = {
+    {&KitFarben::kugel, &WerkzeugZustand::kugel},
+    {&KitFarben::zylinder, &WerkzeugZustand::zylinder},
+    {&KitFarben::kegel, &WerkzeugZustand::kegel},
+    {&KitFarben::schiebekugel, &WerkzeugZustand::schiebeKugel},
+    {&KitFarben::schiebezylinder, &WerkzeugZustand::schiebeZylinder},
+    {&KitFarben::spatFlaeche, &WerkzeugZustand::spatFlaeche},
+    {&KitFarben::spatRand, &WerkzeugZustand::spatRand},
+};
 
 void LabelFaerben(QLabel* label, const RgbFarbe& f) {
   QPalette p = label->palette();
@@ -313,7 +323,7 @@ void baukasten::ScriptLoeschen() {
 void baukasten::Laden() {
   const std::filesystem::path programm = Programmverzeichnis();
   kasten_.sicherungAktiv = 0;
-  const std::filesystem::path datei = programm / "3d.txt";
+  const std::filesystem::path datei = EinstellungsDatei();
   EinstellungenLesen(vrml_, datei);
   KitEinstellungenUebernehmen(vrml_, kit_);
   DreiDLaden(datei);
@@ -400,19 +410,13 @@ void baukasten::AutoStatusSetzen(int wert) { kit_.autoStatus = wert; }
 // The tool's view of the shared state, read and written whole.
 WerkzeugZustand baukasten::Zustand() const {
   WerkzeugZustand z;
-  z.kugel = farben_.kugel;
-  z.zylinder = farben_.zylinder;
-  z.kegel = farben_.kegel;
-  z.schiebeKugel = farben_.schiebekugel;
-  z.schiebeZylinder = farben_.schiebezylinder;
-  z.spatFlaeche = farben_.spatFlaeche;
-  z.spatRand = farben_.spatRand;
-  z.stuetzFlaeche = AlsWerkzeug(kit_.stuetzLook.flaeche);
-  z.stuetzRand = AlsWerkzeug(kit_.stuetzLook.rand);
-  z.stuetze = AlsWerkzeug(kit_.stuetzLook.stuetze);
+  for (const GeteilteFarbe& g : kGeteilteFarben) z.*g.werkzeug = farben_.*g.kit;
+  z.stuetzFlaeche = AlsRgb(kit_.stuetzLook.flaeche);
+  z.stuetzRand = AlsRgb(kit_.stuetzLook.rand);
+  z.stuetze = AlsRgb(kit_.stuetzLook.stuetze);
   z.stuetzTransparenz = static_cast<int>(kit_.stuetzLook.transparenzProzent);
   z.umrandung = static_cast<int>(kit_.stuetzLook.umrandung);
-  z.hintergrund = AlsWerkzeug(vrml_.hintergrundFarbe);
+  z.hintergrund = AlsRgb(vrml_.hintergrundFarbe);
   z.verschiebungX = vrml_.weltVerschiebung[0];
   z.verschiebungZ = vrml_.weltVerschiebung[1];
   z.drehung = vrml_.weltDrehung;
@@ -422,19 +426,13 @@ WerkzeugZustand baukasten::Zustand() const {
 }
 
 void baukasten::ZustandUebernehmen(const WerkzeugZustand& z) {
-  farben_.kugel = z.kugel;
-  farben_.zylinder = z.zylinder;
-  farben_.kegel = z.kegel;
-  farben_.schiebekugel = z.schiebeKugel;
-  farben_.schiebezylinder = z.schiebeZylinder;
-  farben_.spatFlaeche = z.spatFlaeche;
-  farben_.spatRand = z.spatRand;
-  kit_.stuetzLook.flaeche = AusWerkzeug(z.stuetzFlaeche);
-  kit_.stuetzLook.rand = AusWerkzeug(z.stuetzRand);
-  kit_.stuetzLook.stuetze = AusWerkzeug(z.stuetze);
+  for (const GeteilteFarbe& g : kGeteilteFarben) farben_.*g.kit = z.*g.werkzeug;
+  kit_.stuetzLook.flaeche = AlsFarbe(z.stuetzFlaeche);
+  kit_.stuetzLook.rand = AlsFarbe(z.stuetzRand);
+  kit_.stuetzLook.stuetze = AlsFarbe(z.stuetze);
   kit_.stuetzLook.transparenzProzent = z.stuetzTransparenz;
   kit_.stuetzLook.umrandung = z.umrandung;
-  vrml_.hintergrundFarbe = AusWerkzeug(z.hintergrund);
+  vrml_.hintergrundFarbe = AlsFarbe(z.hintergrund);
   vrml_.weltVerschiebung = {z.verschiebungX, z.verschiebungZ};
   vrml_.weltDrehung = z.drehung;
   vrml_.textDrehung = z.textDrehung;

@@ -81,6 +81,7 @@ class baukasten : public QMainWindow, public SkriptZiel {
   // Menus "Grafik" and "Script".
   void WeltSpeichernUnter();
   void ImStandardbrowserAnzeigen();
+  QString AktuelleWelt() const;
   void ImHtmlEditorAnzeigen();
   void BildKopieren();
   void BildDrucken();

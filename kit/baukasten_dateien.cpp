@@ -15,6 +15,7 @@
 #include "kit/reiter.h"
 #include "kit/spurpunktefenster.h"
 #include "numbers/zahltext.h"
+#include "shell/aussenprogramme.h"
 #include "shell/browser.h"
 #include "shell/fenstermasse.h"
 
@@ -27,13 +28,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QLineEdit* f) { return f->text().toStdString(); }
 
 QString ProgrammDatei(const char* name) { return Q((Programmverzeichnis() / name).string()); }
-
-// quillon beside the running program first, else by its name on the PATH.
-QString QuillonProgramm() {
-  std::error_code ec;
-  const fs::path neben = ProgrammOrdner() / "quillon";
-  return fs::exists(neben, ec) ? Q(neben.string()) : QStringLiteral("quillon");
-}
 
 }  // namespace
 
@@ -90,10 +84,16 @@ void baukasten::SkriptLadenDialog() {
   }
 }
 
-void baukasten::ImStandardbrowserAnzeigen() { dokumentOeffnen(ProgrammDatei("tmp.wrl")); }
+// The world the last update wrote: it lies in the directory for temporary
+// files, which need not be the program directory.
+QString baukasten::AktuelleWelt() const {
+  return Q((TmpVerzeichnisPfad(vrml_.tmpSpeicher, Programmverzeichnis()) / "tmp.wrl").string());
+}
+
+void baukasten::ImStandardbrowserAnzeigen() { dokumentOeffnen(AktuelleWelt()); }
 
 void baukasten::ImHtmlEditorAnzeigen() {
-  programmStarten(QuillonProgramm(), {ProgrammDatei("tmp.wrl")});
+  programmStarten(QuillonProgramm(Q(ProgrammOrdner().string())), {AktuelleWelt()});
 }
 
 // The picture of the world is the browser view itself (no screen capture).
@@ -141,9 +141,9 @@ KitEinstellungen baukasten::EinstellungenAusFenster() const {
   e.textSchriftgroesse = S(r.tSchrift);
   e.textDreiD = r.tDreiD->isChecked();
   const WerkzeugZustand w = Zustand();
-  e.stuetzFlaeche = {w.stuetzFlaeche.rot, w.stuetzFlaeche.gruen, w.stuetzFlaeche.blau};
-  e.stuetzRand = {w.stuetzRand.rot, w.stuetzRand.gruen, w.stuetzRand.blau};
-  e.stuetzFarbe = {w.stuetze.rot, w.stuetze.gruen, w.stuetze.blau};
+  e.stuetzFlaeche = w.stuetzFlaeche;
+  e.stuetzRand = w.stuetzRand;
+  e.stuetzFarbe = w.stuetze;
   e.stuetzUmrandung = w.umrandung != 0;
   e.stuetzTransparenz = w.stuetzTransparenz;
   e.faktor = vrml_.faktor;
@@ -156,7 +156,7 @@ KitEinstellungen baukasten::EinstellungenAusFenster() const {
   // set"; the file keeps "XXX" then, so that it does not pin this folder.
   const bool ungesetzt = vrml_.tmpSpeicher.empty() ||
                          fs::path(vrml_.tmpSpeicher) == Programmverzeichnis();
-  e.tmpSpeicher = ungesetzt ? std::string("XXX") : vrml_.tmpSpeicher;
+  e.tmpSpeicher = ungesetzt ? std::string(kTmpUngesetzt) : vrml_.tmpSpeicher;
   return e;
 }
 
@@ -214,7 +214,7 @@ void baukasten::EinstellungenSpeichern() {
   vrml_.dreiDTextKS = reiter->ksDreiD->isChecked() ? 1 : 0;
   vrml_.dreiDTextText = reiter->tDreiD->isChecked() ? 1 : 0;
   const KitEinstellungen e = EinstellungenAusFenster();
-  if (DreiDDateiSchreiben(Programmverzeichnis() / "3d.txt", e))
+  if (DreiDDateiSchreiben(EinstellungsDatei(), e))
     KitEinstellungenInSaetze(e, vrml_.einstellungen);  // the shared records match the file
 }
 

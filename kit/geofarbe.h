@@ -27,7 +27,6 @@ class GeoFarbe : public QWidget {
 
   // Stores the target, shows the chooser and sets the sliders to its colour.
   void Oeffnen(const std::string& ziel);
-  const std::string& Ziel() const { return ziel_; }
 
   std::array<QSlider*, 3> regler{};
   std::array<QLineEdit*, 3> werte{};

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "numbers/zahltext.h"
+
 namespace orvalo {
 namespace {
 
@@ -51,6 +53,20 @@ int FarbWertBegrenzen(double wert) {
   if (!(wert > 0)) return 0;  // also NaN
   if (wert > 255) return 255;
   return static_cast<int>(std::lround(wert));
+}
+
+std::string RgbText(std::string_view rot, std::string_view gruen, std::string_view blau) {
+  std::string s = "rgb(";
+  s.append(rot).append(",").append(gruen).append(",").append(blau).append(")");
+  return s;
+}
+
+std::string RgbMuster(const RgbFarbe& f) {
+  return RgbText(PunktFormat(f.rot, "##0"), PunktFormat(f.gruen, "##0"), PunktFormat(f.blau, "##0"));
+}
+
+std::string RgbZahl(const RgbFarbe& f) {
+  return RgbText(StrZahl(f.rot), StrZahl(f.gruen), StrZahl(f.blau));
 }
 
 }  // namespace orvalo

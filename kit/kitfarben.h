@@ -67,4 +67,11 @@ bool WeisseSchrift(const RgbFarbe& farbe);
 // decimals are rounded.
 int FarbWertBegrenzen(double wert);
 
+// Script text of a colour: "rgb(" + the three parts, comma-separated, + ")".
+// The parts are written as given; the two usual forms of whole numbers are
+// the pattern "##0" ("rgb(255,0,0)") and number-to-text ("rgb( 255, 0, 0)").
+std::string RgbText(std::string_view rot, std::string_view gruen, std::string_view blau);
+std::string RgbMuster(const RgbFarbe& f);
+std::string RgbZahl(const RgbFarbe& f);
+
 }  // namespace orvalo

@@ -72,7 +72,7 @@ int SkriptKompilieren(const std::vector<std::string>& argumente, std::ostream& a
   // Settings as the kit window reads them; without a 3d.txt the defaults hold.
   ProgrammverzeichnisEinrichten();
   VrmlZustand vrml;
-  EinstellungenLesen(vrml, Programmverzeichnis() / "3d.txt");
+  EinstellungenLesen(vrml, EinstellungsDatei());
   KitZustand kit;
   KitEinstellungenUebernehmen(vrml, kit);
 

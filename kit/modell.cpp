@@ -100,7 +100,7 @@ double StuetzTransparenz(double prozent) {
 fs::path TmpVerzeichnis(VrmlZustand& vrml, const fs::path& programm) {
   // An unset directory (the settings say "XXX", or there were no settings)
   // means the program directory.
-  if (vrml.tmpSpeicher == "XXX" || vrml.tmpSpeicher.empty()) vrml.tmpSpeicher = programm.string();
+  vrml.tmpSpeicher = TmpVerzeichnisPfad(vrml.tmpSpeicher, programm).string();
   return fs::path(vrml.tmpSpeicher);
 }
 

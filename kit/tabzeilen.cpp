@@ -64,15 +64,6 @@ std::string FlagMuster(bool an) { return PunktFormat(an ? 1 : 0, "0"); }
 
 std::string FlagZahl(bool an) { return StrZahl(an ? 1 : 0); }
 
-std::string RgbMuster(const RgbFarbe& f) {
-  return "rgb(" + PunktFormat(f.rot, "##0") + "," + PunktFormat(f.gruen, "##0") + "," +
-         PunktFormat(f.blau, "##0") + ")";
-}
-
-std::string RgbZahl(const RgbFarbe& f) {
-  return "rgb(" + StrZahl(f.rot) + "," + StrZahl(f.gruen) + "," + StrZahl(f.blau) + ")";
-}
-
 // ---- KS -------------------------------------------------------------------
 
 std::string KsZeile(const KsEingaben& e) {
@@ -220,12 +211,8 @@ Parameterbereich KsFuellen(const std::array<std::string, 3>& a,
 std::string GeradeZeile(const GeradeEingaben& e, int ksGroesse) {
   Parameterbereich bereich{DezimalFeld(e.tmin), DezimalFeld(e.tmax)};
   if (e.ksFuellen) bereich = KsFuellen(e.stuetzvektor, e.richtung, ksGroesse);
-  auto ganz = [](const RgbFarbe& f) {
-    return "rgb(" + std::to_string(f.rot) + "," + std::to_string(f.gruen) + "," +
-           std::to_string(f.blau) + ")";
-  };
   return "Gerade Stützvektor=" + DezimalFelder(e.stuetzvektor) + ",Richtungsvektor=" +
-         DezimalFelder(e.richtung) + ",Farbe=" + ganz(e.farbe) + ",tmin=" + bereich.tmin +
+         DezimalFelder(e.richtung) + ",Farbe=" + RgbMuster(e.farbe) + ",tmin=" + bereich.tmin +
          ",tmax=" + bereich.tmax + ",Stütze=" + FlagZahl(e.stuetze) + ",Stützfläche=" +
          FlagZahl(e.stuetzflaeche) + ",Zylinderradius=" + DezimalFeld(e.zylinderradius) +
          ",Transparenz=" + ProzentText(ZahlLesen(e.transparenz));

@@ -32,9 +32,7 @@ std::string ProzentText(double prozent);
 // Flags: pattern "0" ("1") or the number-to-text form (" 1").
 std::string FlagMuster(bool an);
 std::string FlagZahl(bool an);
-// Colours: pattern "##0" ("rgb(255,0,0)") or number-to-text ("rgb( 255, 0, 0)").
-std::string RgbMuster(const RgbFarbe& f);
-std::string RgbZahl(const RgbFarbe& f);
+// Colours: RgbMuster / RgbZahl (kit/kitfarben.h).
 
 // ---- tab "KS" -------------------------------------------------------------
 

@@ -1,7 +1,5 @@
 #include "kit/werkzeugzeilen.h"
 
-#include <algorithm>
-#include <cmath>
 #include <initializer_list>
 
 #include "numbers/zahltext.h"
@@ -28,17 +26,11 @@ std::string Ersetzt(std::string text, std::initializer_list<std::pair<std::strin
 
 // "rgb( 255, 0, 0)": the ' 1' form of the sphere, cylinder and cone tabs.
 std::string RgbMitBlank(const std::array<std::string, 3>& farbe) {
-  return "rgb(" + MitBlank(farbe[0]) + "," + MitBlank(farbe[1]) + "," + MitBlank(farbe[2]) + ")";
-}
-
-// "rgb(0,0,200)": whole numbers with the pattern "##0".
-std::string RgbGanz(const WerkzeugFarbe& f) {
-  return "rgb(" + PunktFormat(f.rot, "##0") + "," + PunktFormat(f.gruen, "##0") + "," +
-         PunktFormat(f.blau, "##0") + ")";
+  return RgbText(MitBlank(farbe[0]), MitBlank(farbe[1]), MitBlank(farbe[2]));
 }
 
 std::string RgbWieGetippt(const std::array<std::string, 3>& farbe) {
-  return "rgb(" + farbe[0] + "," + farbe[1] + "," + farbe[2] + ")";
+  return RgbText(farbe[0], farbe[1], farbe[2]);
 }
 
 std::string Flagge(bool an) { return an ? "1" : "0"; }
@@ -88,7 +80,7 @@ WerkzeugFarbe* ZielFarbe(WerkzeugZustand& zustand, std::string_view ziel) {
   return nullptr;
 }
 
-bool SchriftWeiss(const WerkzeugFarbe& f) { return f.rot + f.gruen + f.blau < 331.5; }
+bool SchriftWeiss(const WerkzeugFarbe& f) { return WeisseSchrift(f); }
 
 std::string PunktFeld(std::string_view feld) {
   std::string t(feld);
@@ -105,9 +97,7 @@ std::string Prozent(int wert) { return PunktFormat(wert / 100.0, "0.00"); }
 std::string MitBlank(std::string_view zahlFeld) { return StrZahl(ZahlLesen(zahlFeld)); }
 std::string MitBlank(int wert) { return StrZahl(wert); }
 
-int FarbAnteil(std::string_view feld) {
-  return static_cast<int>(std::clamp(std::lround(ZahlLesen(feld)), 0L, 255L));
-}
+int FarbAnteil(std::string_view feld) { return FarbWertBegrenzen(ZahlLesen(feld)); }
 
 std::string KugelZeile(const KugelFelder& f) {
   return "Kugel Mittelpunkt=" + PunktFeld(f.mittelpunkt) + ",Kugelfarbe=" + RgbMitBlank(f.farbe) +
@@ -145,7 +135,7 @@ std::string SchiebereglerText(const SchiebereglerFelder& f) {
   std::string verknuepfung =
       f.art == SchiebereglerArt::Transparenz ? f.objekte : SchiebereglerVerknuepfung(f);
   std::string verschiebung = Ersetzt(f.verschiebung, {{",", "."}, {";", ","}, {"(", ""}, {")", ""}});
-  std::string rumpf = "Kugelfarbe=" + RgbGanz(f.kugel) + ",Zylinderfarbe=" + RgbGanz(f.zylinder) +
+  std::string rumpf = "Kugelfarbe=" + RgbMuster(f.kugel) + ",Zylinderfarbe=" + RgbMuster(f.zylinder) +
                       ",Länge=" + ZahlFeld(f.laenge) + ",Radius=" + ZahlFeld(f.radius) +
                       ",Minimum=" + ZahlFeld(f.minimum) + ",Maximum=" + ZahlFeld(f.maximum) +
                       ",Startwert=" + ZahlFeld(f.startwert) + ",Verschiebung=" + verschiebung +
@@ -234,8 +224,8 @@ std::string SpatZeile(const SpatFelder& f) {
            ZahlFeld(f.vektoren[i][2]) + ")";
   };
   return "Spat Anfangspunkt=" + SpatEckpunkt(f.anfangspunkt) + ",Vektor1=" + vektor(0) +
-         ",Vektor2=" + vektor(1) + ",Vektor3=" + vektor(2) + ",Flächenfarbe=" + RgbGanz(f.flaeche) +
-         ",Randfarbe=" + RgbGanz(f.rand) + ",TransparenzFläche=" + Prozent(f.transparenzFlaeche) +
+         ",Vektor2=" + vektor(1) + ",Vektor3=" + vektor(2) + ",Flächenfarbe=" + RgbMuster(f.flaeche) +
+         ",Randfarbe=" + RgbMuster(f.rand) + ",TransparenzFläche=" + Prozent(f.transparenzFlaeche) +
          ",Vektor=" + Flagge(f.vektorenZeichnen) + ",Fläche=" + Flagge(f.flaechen) +
          ",Strecke=" + Flagge(f.strecken) + ",Stütze=" + Flagge(f.stuetzen) +
          ",TransparenzRand=" + Prozent(f.transparenzStrecke);
@@ -300,7 +290,7 @@ std::string GlobalUebernehmen(const GlobalFelder& f, WerkzeugZustand& z) {
   EinstellungenUebernehmen(f, z);
   std::string zeile = "Global " + RgbWieGetippt(f.stuetze) + "," + RgbWieGetippt(f.flaeche) + "," +
                       RgbWieGetippt(f.rand) + "," + Prozent(f.transparenz) + "," +
-                      MitBlank(z.umrandung) + " , " + RgbGanz(z.hintergrund) + "," +
+                      MitBlank(z.umrandung) + " , " + RgbMuster(z.hintergrund) + "," +
                       ZahlFeld(f.textDrehung) + " , " + ZahlFeld(f.faktor) + " , " + z.verschiebungX +
                       " , " + z.verschiebungZ + " , " + z.drehung[0] + " , " + z.drehung[1] + " , " +
                       z.drehung[2] + " , " + z.drehung[3];

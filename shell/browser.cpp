@@ -89,7 +89,6 @@ QUrl Browsersteuerung::AdresseFuer(const QString& pfad) {
 }
 
 void Browsersteuerung::Navigate(const QString& pfad) {
-  ort_ = QFileInfo(pfad).absoluteFilePath();
   load(AdresseFuer(pfad));
 }
 

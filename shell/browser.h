@@ -30,8 +30,6 @@ class Browsersteuerung : public QWebEngineView {
   void GoForward();
   // Title of the shown page; for a world or an untitled page the file name.
   QString LocationName() const;
-  // Full path of the file last navigated to.
-  QString Ort() const { return ort_; }
 
   void Drucken();
   void Druckvorschau();
@@ -43,9 +41,6 @@ class Browsersteuerung : public QWebEngineView {
   // Where Navigate(pfad) goes: the world page for ".wrl", else the file.
   static QUrl AdresseFuer(const QString& pfad);
   static bool IstWelt(const QString& pfad);
-
- private:
-  QString ort_;
 };
 
 }  // namespace orvalo

@@ -1,13 +1,11 @@
 #include "shell/downvrml.h"
 
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "common/programmverzeichnis.h"
+#include "shell/aussenprogramme.h"
 #include "shell/fenstermasse.h"
 
 namespace orvalo {
@@ -42,10 +40,7 @@ DownVRML::DownVRML(QWidget* parent) : QDialog(parent) {
   layout->addWidget(adresse);
   auto* laden = new QPushButton(QStringLiteral("Download Plugin (SVG/VRML/MathML)"));
   laden->setObjectName(QStringLiteral("Command1"));
-  connect(laden, &QPushButton::clicked, this, [] {
-    if (QFileInfo::exists(PluginSeite()))
-      QDesktopServices::openUrl(QUrl::fromLocalFile(PluginSeite()));
-  });
+  connect(laden, &QPushButton::clicked, this, [] { DokumentOeffnen(SystemStarter(), PluginSeite()); });
   layout->addWidget(laden);
   auto* schliessen = new QPushButton(QStringLiteral("Schließen"));
   schliessen->setObjectName(QStringLiteral("Command2"));

@@ -1,15 +1,13 @@
 #include "shell/geometrieinfo.h"
 
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "common/programmverzeichnis.h"
+#include "shell/aussenprogramme.h"
 #include "shell/fenstermasse.h"
 
 namespace orvalo {
@@ -67,9 +65,8 @@ GeometrieInfo::GeometrieInfo(QWidget* parent) : QDialog(parent) {
       auto* handbuch = new QPushButton(QStringLiteral("Handbuch öffnen"));
       handbuch->setObjectName(QStringLiteral("Handbuch"));
       connect(handbuch, &QPushButton::clicked, this, [] {
-        auto pfad = Programmverzeichnis() / "html" / "buchgeo.htm";
-        if (QFileInfo::exists(QString::fromStdString(pfad.string())))
-          QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(pfad.string())));
+        DokumentOeffnen(SystemStarter(), QString::fromStdString(
+                                             (Programmverzeichnis() / "html" / "buchgeo.htm").string()));
       });
       zeile->addWidget(handbuch);
     }

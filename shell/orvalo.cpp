@@ -65,7 +65,7 @@ Orvalo::Orvalo(Anwendungszustand& zustand, QWidget* parent)
   }
   // The settings file feeds the writer's state (look of the worlds,
   // TmpSpeicher) and the kit's (support look) for every window.
-  EinstellungenLesen(zustand_.vrml, Programmverzeichnis() / "3d.txt");
+  EinstellungenLesen(zustand_.vrml, EinstellungsDatei());
   KitEinstellungenUebernehmen(zustand_.vrml, zustand_.kit);
   setWindowTitle(QStringLiteral(" Orvalo 3D"));
 

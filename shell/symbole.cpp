@@ -87,25 +87,22 @@ void Buch(QPainter& p, QColor farbe) {
   p.drawRect(QRectF(46, 10, 8, 46));
 }
 
-void Formelsammlung(QPainter& p) {
-  Buch(p, QColor(60, 120, 80));
+// A book with a white bold sign on its cover.
+void BuchMitZeichen(QPainter& p, const QColor& farbe, int pixel, const QString& zeichen) {
+  Buch(p, farbe);
   p.setPen(Qt::white);
   QFont f = p.font();
-  f.setPixelSize(26);
+  f.setPixelSize(pixel);
   f.setBold(true);
   p.setFont(f);
-  p.drawText(QRectF(10, 6, 36, 52), Qt::AlignCenter, QStringLiteral("∑"));
+  p.drawText(QRectF(10, 6, 36, 52), Qt::AlignCenter, zeichen);
 }
 
-void Handbuch(QPainter& p) {
-  Buch(p, QColor(40, 80, 170));
-  p.setPen(Qt::white);
-  QFont f = p.font();
-  f.setPixelSize(32);
-  f.setBold(true);
-  p.setFont(f);
-  p.drawText(QRectF(10, 6, 36, 52), Qt::AlignCenter, QStringLiteral("?"));
+void Formelsammlung(QPainter& p) {
+  BuchMitZeichen(p, QColor(60, 120, 80), 26, QStringLiteral("∑"));
 }
+
+void Handbuch(QPainter& p) { BuchMitZeichen(p, QColor(40, 80, 170), 32, QStringLiteral("?")); }
 
 void Beenden(QPainter& p) {
   p.setPen(QPen(QColor(190, 30, 30), 6, Qt::SolidLine, Qt::RoundCap));

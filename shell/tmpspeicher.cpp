@@ -27,10 +27,4 @@ bool TmpSpeicherSpeichern(const std::filesystem::path& einstellungsdatei,
                             darstellbar ? Kodierung::Windows1252 : Kodierung::Utf8);
 }
 
-std::filesystem::path TmpVerzeichnisPfad(std::string_view tmpSpeicher,
-                                         const std::filesystem::path& programmverzeichnis) {
-  if (tmpSpeicher.empty() || tmpSpeicher == "XXX") return programmverzeichnis;
-  return std::filesystem::path(std::string(tmpSpeicher));
-}
-
 }  // namespace orvalo

@@ -4,7 +4,8 @@
 //   ...
 //   TMPSPEICHER:XXX          ("XXX": not set, the program directory is used)
 // The main window reads it with the rest of the file (EinstellungenLesen);
-// here is its rewriting, without Qt. The marker is the writer's kTmpMarke.
+// here is its rewriting, without Qt. The marker is the writer's kTmpMarke;
+// TmpVerzeichnisPfad (vrml/vrmlzustand.h) resolves the unset directory.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,9 +27,5 @@ std::optional<std::string> TmpSpeicherEintragen(std::string_view einstellungen,
 // False when the file is missing, has no marker or cannot be written.
 bool TmpSpeicherSpeichern(const std::filesystem::path& einstellungsdatei,
                           std::string_view verzeichnis);
-
-// The directory to write into: the program directory when not set.
-std::filesystem::path TmpVerzeichnisPfad(std::string_view tmpSpeicher,
-                                         const std::filesystem::path& programmverzeichnis);
 
 }  // namespace orvalo

@@ -104,7 +104,7 @@ void TmpVerzeichnis::Uebernehmen() { zustand_.vrml.tmpSpeicher = text1_->text().
 
 void TmpVerzeichnis::Speichern() {
   Uebernehmen();
-  TmpSpeicherSpeichern(Programmverzeichnis() / "3d.txt", zustand_.vrml.tmpSpeicher);
+  TmpSpeicherSpeichern(EinstellungsDatei(), zustand_.vrml.tmpSpeicher);
 }
 
 }  // namespace orvalo

@@ -171,8 +171,14 @@ std::string EinstellungenText(const VrmlZustand& zustand) {
       if (!wert.empty()) saetze.werte[a][i] = std::move(wert);
     }
   saetze.werte[10][19] = std::string(kTmpMarke) +
-                         (zustand.tmpSpeicher.empty() ? std::string("XXX") : zustand.tmpSpeicher);
+                         (zustand.tmpSpeicher.empty() ? std::string(kTmpUngesetzt) : zustand.tmpSpeicher);
   return EinstellungenZusammensetzen(saetze);
+}
+
+std::filesystem::path TmpVerzeichnisPfad(std::string_view tmpSpeicher,
+                                         const std::filesystem::path& programmverzeichnis) {
+  if (tmpSpeicher.empty() || tmpSpeicher == kTmpUngesetzt) return programmverzeichnis;
+  return std::filesystem::path(std::string(tmpSpeicher));
 }
 
 std::string EinstellungWert(const VrmlZustand& zustand, int abschnitt, int nummer) {

@@ -15,12 +15,6 @@ namespace {
 
 constexpr std::string_view kGrau = "0.4 0.4 0.4,";
 
-std::string OhneBlanks(std::string_view text) {
-  std::string t(text);
-  Ersetzen(" ", "", t);
-  return t;
-}
-
 // "X Y Z," of a VRML point with one pattern.
 std::string PunktZeile(VrmlPunkt v, std::string_view muster) {
   return Tripel3(v.x, v.y, v.z, muster) + ",";

@@ -84,12 +84,6 @@ std::string Koerper(const KoerperArt& art, Punkt p1, Punkt p2, double skala, Far
   return t;
 }
 
-std::string OhneBlanks(std::string_view text) {
-  std::string t(text);
-  Ersetzen(" ", "", t);
-  return t;
-}
-
 }  // namespace
 
 std::string Zylinder(Punkt p1, Punkt p2, double skala, Farbe f, double radius, double hoehe,

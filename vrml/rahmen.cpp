@@ -30,8 +30,6 @@ std::string SkriptKommentar(std::string_view text) {
   return "# " + skript;
 }
 
-std::string LeerAlsNull(const std::string& t) { return t.empty() ? std::string("0") : t; }
-
 }  // namespace
 
 std::string VrmlKopf(VrmlZustand& zustand, double sensor) {

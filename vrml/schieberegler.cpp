@@ -81,8 +81,6 @@ std::string Routen(const SchieberArt& art, const std::string& kn) {
   return t;
 }
 
-std::string LeerAlsNull(std::string t) { return t.empty() ? std::string("0") : t; }
-
 }  // namespace
 
 std::vector<VerschiebungsEintrag> VerschiebungsListe(std::string_view liste) {

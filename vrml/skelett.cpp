@@ -155,7 +155,15 @@ double Sichtbarkeit(const VrmlZustand& zustand, double g) {
 }
 
 std::string TextDrehungText(const VrmlZustand& zustand) {
-  return zustand.textDrehung.empty() ? std::string("0") : zustand.textDrehung;
+  return LeerAlsNull(zustand.textDrehung);
 }
+
+std::string OhneBlanks(std::string_view text) {
+  std::string t(text);
+  Ersetzen(" ", "", t);
+  return t;
+}
+
+std::string LeerAlsNull(std::string t) { return t.empty() ? std::string("0") : t; }
 
 }  // namespace orvalo::vrml

@@ -68,6 +68,12 @@ std::string Textform(const TextDaten& d);
 // text can never end the string early.
 std::string VrmlString(std::string_view text);
 
+// The text with every blank removed (DEF names, group numbers).
+std::string OhneBlanks(std::string_view text);
+
+// An empty value text read as "0".
+std::string LeerAlsNull(std::string t);
+
 // TextDrehung with an empty text read as "0".
 std::string TextDrehungText(const VrmlZustand& zustand);
 

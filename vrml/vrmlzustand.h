@@ -67,8 +67,15 @@ struct EinstellungsAbschnitt {
 };
 extern const std::array<EinstellungsAbschnitt, kEinstellungsAbschnittAnzahl> kEinstellungsAbschnitte;
 
-// The last record holds this marker and the directory for temporary files.
+// The last record holds this marker and the directory for temporary files;
+// kTmpUngesetzt (or an empty text) there means "not set": the program
+// directory is used.
 inline constexpr std::string_view kTmpMarke = "TMPSPEICHER:";
+inline constexpr std::string_view kTmpUngesetzt = "XXX";
+
+// The directory to write into: the program directory when not set.
+std::filesystem::path TmpVerzeichnisPfad(std::string_view tmpSpeicher,
+                                         const std::filesystem::path& programmverzeichnis);
 
 struct Einstellungen {
   // werte[a][i]: section a (0-based), value record i (0-based), as text.

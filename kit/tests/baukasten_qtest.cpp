@@ -227,6 +227,29 @@ class BaukastenTest : public QObject {
     QCOMPARE(k->Skript(), std::string("Punkt(1,1,1)\r\nPunkt(2,2,2)\r\n"));
   }
 
+  // "im Standardbrowser anzeigen" and "im HTML-Editor anzeigen" show the world
+  // the update has just written, also when the directory for temporary files
+  // is not the program directory.
+  void grafikMenueZeigtDieGeschriebeneWelt() {
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const std::string vorher = anwendung_.vrml.tmpSpeicher;
+    anwendung_.vrml.tmpSpeicher = tmp.path().toStdString();
+    auto k = Neu();
+    QString geoeffnet, gestartet;
+    k->dokumentOeffnen = [&](const QString& pfad) { geoeffnet = pfad; };
+    k->programmStarten = [&](const QString&, const QStringList& args) { gestartet = args.value(0); };
+    k->SkriptSetzen("Punkt(1,1,1)\r\n");
+    k->ModellAktualisieren();
+    k->ImStandardbrowserAnzeigen();
+    k->ImHtmlEditorAnzeigen();
+    const QString erwartet = QDir(tmp.path()).filePath(QStringLiteral("tmp.wrl"));
+    QCOMPARE(geoeffnet, erwartet);
+    QCOMPARE(gestartet, erwartet);
+    QVERIFY(QFile(erwartet).size() > 0);
+    anwendung_.vrml.tmpSpeicher = vorher;
+  }
+
   void rundreiseSpeichernLoeschenLaden() {
     auto k = Neu();
     KitReiter& r = *k->reiter;
