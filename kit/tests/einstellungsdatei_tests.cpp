@@ -1,6 +1,7 @@
 // The settings file 3d.txt: its layout, the number forms of its records, the
 // reader's tolerance (short files, commas, blanks) and the round trip.
 #include "kit/einstellungsdatei.h"
+#include "kit/tests/testdateien.h"
 
 #include <gtest/gtest.h>
 
@@ -165,14 +166,12 @@ TEST(Einstellungsdatei, MitgelieferteDateiKommtUnveraendertZurueck) {
   EXPECT_EQ(KitSatzAnzahl(), werte);
 
   const auto datei = std::filesystem::path(ORVALO_SKRIPT_DIR).parent_path() / "3d.txt";
-  std::ifstream in(datei, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  ASSERT_FALSE(bytes.str().empty());
+  const std::string bytes = testdateien::Bytes(datei);
+  ASSERT_FALSE(bytes.empty());
   KitEinstellungen e;
   ASSERT_TRUE(DreiDDateiLesen(datei, e));
   EXPECT_EQ(e.tmpSpeicher, "XXX");
-  EXPECT_EQ(NachWindows1252(EinstellungenDateiText(e)), bytes.str());
+  EXPECT_EQ(NachWindows1252(EinstellungenDateiText(e)), bytes);
   // The writer's own reader and writer agree with it.
   VrmlZustand vrml;
   ASSERT_TRUE(EinstellungenLesen(vrml, datei));
@@ -180,16 +179,12 @@ TEST(Einstellungsdatei, MitgelieferteDateiKommtUnveraendertZurueck) {
 }
 
 TEST(Einstellungsdatei, DateiInWindows1252Atomar) {
-  const auto ordner = std::filesystem::temp_directory_path() / "kitwindow_tests_3d";
-  std::filesystem::create_directories(ordner);
+  const auto ordner = testdateien::EigenerOrdner("kitwindow_3d");
   const auto datei = ordner / "3d.txt";
   KitEinstellungen e;
   e.punktLaenge = "0,5";
   ASSERT_TRUE(DreiDDateiSchreiben(datei, e));
-  std::ifstream in(datei, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  EXPECT_NE(bytes.str().find("***************Fl\xE4" "che*****************\r\n"), std::string::npos);
+  EXPECT_NE(testdateien::Bytes(datei).find("***************Fl\xE4" "che*****************\r\n"), std::string::npos);
   KitEinstellungen gelesen;
   ASSERT_TRUE(DreiDDateiLesen(datei, gelesen));
   EXPECT_EQ(gelesen.punktLaenge, "0.5");

@@ -10,25 +10,19 @@
 #include "kit/kitfarben.h"
 #include "kit/skriptbibliothek.h"
 #include "kit/spurpunkte.h"
+#include "kit/tests/testdateien.h"
 
 namespace fs = std::filesystem;
 
 namespace orvalo {
 namespace {
 
-std::string Bytes(const fs::path& datei) {
-  std::ifstream in(datei, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testdateien::Bytes;
 
 class TempOrdner : public ::testing::Test {
  protected:
   void SetUp() override {
-    ordner_ = fs::temp_directory_path() /
-              ("kitwindow_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(ordner_);
+    ordner_ = testdateien::EigenerOrdner("kitwindow");
     fs::create_directories(ordner_ / "Script");
   }
   void TearDown() override { fs::remove_all(ordner_); }

@@ -11,6 +11,7 @@
 #include "common/textdatei.h"
 #include "kit/kompilieren.h"
 #include "kit/modell.h"
+#include "kit/tests/testdateien.h"
 #include "vrml/vrml.h"
 
 namespace fs = std::filesystem;
@@ -18,20 +19,12 @@ namespace fs = std::filesystem;
 namespace orvalo {
 namespace {
 
-std::string Lesen(const fs::path& datei) {
-  std::ifstream in(datei, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testdateien::Bytes;
 
 class ModellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ordner_ = fs::temp_directory_path() /
-              ("kit_modell_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(ordner_);
+    ordner_ = testdateien::EigenerOrdner("kit_modell");
     fs::create_directories(ordner_ / "programm");
     programm_ = ordner_ / "programm";
     vrml_.tmpSpeicher = "XXX";
@@ -54,7 +47,7 @@ TEST_F(ModellTest, WeltNachTmpWrlImProgrammverzeichnis) {
   ASSERT_TRUE(datei);
   EXPECT_EQ(*datei, programm_ / "tmp.wrl");
   EXPECT_EQ(vrml_.tmpSpeicher, programm_.string());
-  EXPECT_EQ(Lesen(*datei), kasten_.letzteWelt + "\r\n");
+  EXPECT_EQ(Bytes(*datei), kasten_.letzteWelt + "\r\n");
   EXPECT_NE(kasten_.letzteWelt.find("SplineSphere"), std::string::npos);
 }
 
@@ -79,7 +72,7 @@ TEST_F(ModellTest, SkriptkopieErstAbDerZweitenAktualisierung) {
   EXPECT_FALSE(fs::exists(kopie));
   Aktualisieren("Punkt (1,2,3),0.2,0,1,rgb(0,0,0)\r\nKS");
   ASSERT_TRUE(fs::exists(kopie));
-  EXPECT_EQ(Lesen(kopie), "Punkt (1,2,3),0.2,0,1,rgb(0,0,0)\r\nKS       \r\n\r\n");
+  EXPECT_EQ(Bytes(kopie), "Punkt (1,2,3),0.2,0,1,rgb(0,0,0)\r\nKS       \r\n\r\n");
 }
 
 TEST_F(ModellTest, RueckgaengigWechseltZwischenZweiStaenden) {
@@ -162,7 +155,7 @@ TEST_F(KompilierenTest, GleicheWeltWieDieAktualisierung) {
   fs::path welt = ordner_ / "welt.wrl";
   ASSERT_EQ(Aufruf({datei.string(), "--output", welt.string(), "--no-sensor"}), 0);
   EXPECT_EQ(aus_.str(), "");
-  std::string geschrieben = Lesen(welt);
+  std::string geschrieben = Bytes(welt);
   EXPECT_EQ(geschrieben.find("DEF Wurfel"), std::string::npos);
   EXPECT_NE(geschrieben.find("SplineSphere"), std::string::npos);
 }
@@ -207,7 +200,7 @@ TEST_F(KompilierenTest, ProgrammAufruf) {
   std::string befehl = "TRIVOX_HOME='" + programm_.string() + "' '" TRIVOX_BIN "' --compile '" +
                        datei.string() + "' --output '" + welt.string() + "'";
   EXPECT_EQ(std::system(befehl.c_str()), 0);
-  EXPECT_NE(Lesen(welt).find("SplineSphere"), std::string::npos);
+  EXPECT_NE(Bytes(welt).find("SplineSphere"), std::string::npos);
   std::string fehlt = "TRIVOX_HOME='" + programm_.string() + "' '" TRIVOX_BIN
                       "' --compile /nicht/da.wrs 2>/dev/null";
   EXPECT_EQ(WEXITSTATUS(std::system(fehlt.c_str())), 1);
