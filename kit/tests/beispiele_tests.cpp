@@ -9,38 +9,12 @@
 
 #include "common/textdatei.h"
 #include "kit/modell.h"
+#include "vrml/tests/vrml_pruefung.h"
 
 namespace fs = std::filesystem;
 
 namespace orvalo {
 namespace {
-
-struct Pruefung {
-  int status = -1;
-  std::string meldungen;
-};
-
-// Runs the validator on the world; its messages (stderr) come back.
-Pruefung Validieren(const std::string& welt, const std::string& name) {
-  fs::path datei = fs::temp_directory_path() / ("kit_welt_" + std::to_string(::getpid()) + "_" + name + ".wrl");
-  std::ofstream(datei, std::ios::binary) << welt << "\r\n";
-  std::string befehl = "'" ORVALO_VRML_VALIDATOR "' --ext '" + datei.string() + "' 2>&1";
-  Pruefung p;
-  if (FILE* rohr = ::popen(befehl.c_str(), "r")) {
-    char puffer[4096];
-    while (std::size_t n = std::fread(puffer, 1, sizeof puffer, rohr)) p.meldungen.append(puffer, n);
-    int status = ::pclose(rohr);
-    p.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  fs::remove(datei);
-  return p;
-}
-
-void ValidatorVorhanden() {
-  ASSERT_TRUE(fs::exists(ORVALO_VRML_VALIDATOR))
-      << "Der VRML-Prüfer fehlt: " ORVALO_VRML_VALIDATOR
-         " (braucht das Debian-Paket view3dscene, siehe tools/README.md)";
-}
 
 std::string Uebersetzen(const std::string& skript) {
   VrmlZustand vrml;
@@ -49,7 +23,6 @@ std::string Uebersetzen(const std::string& skript) {
 }
 
 TEST(Beispiele, AlleSzenenSindGueltigeWelten) {
-  ValidatorVorhanden();
   int anzahl = 0;
   for (const auto& eintrag : fs::directory_iterator(ORVALO_SKRIPT_DIR)) {
     if (eintrag.path().extension() != ".wrs") continue;
@@ -58,9 +31,8 @@ TEST(Beispiele, AlleSzenenSindGueltigeWelten) {
     ASSERT_TRUE(skript) << eintrag.path();
     std::string welt = Uebersetzen(*skript);
     EXPECT_NE(welt.find("Shape"), std::string::npos) << eintrag.path() << " zeichnet nichts";
-    Pruefung p = Validieren(welt, eintrag.path().stem().string());
-    EXPECT_EQ(p.status, 0) << eintrag.path() << "\n" << p.meldungen;
-    EXPECT_EQ(p.meldungen, "") << eintrag.path();
+    const vrmlpruefung::Ergebnis p = vrmlpruefung::Pruefen(welt, eintrag.path().stem().string());
+    EXPECT_TRUE(p.gueltig()) << eintrag.path() << "\n" << p.meldungen;
   }
   EXPECT_GE(anzahl, 5) << "Beispielszenen fehlen in " ORVALO_SKRIPT_DIR;
 }
@@ -111,15 +83,13 @@ const char* const kJedeAnweisung =
     "Ebene (0,1,0,-1),(-3,-3),(3,-3),(3,3),(-3,3),rgb(255,255,0),rgb(255,150,0),0.8,1,1,1\r\n";
 
 TEST(Beispiele, JedeAnweisungGibtEineGueltigeWelt) {
-  ValidatorVorhanden();
   std::string welt = Uebersetzen(kJedeAnweisung);
   for (const char* teil : {"Layer3D", "DEF Schieber1", "DEF SchieberV2", "DEF Trans1", "DEF Vektor1",
                            "DEF Translation3", "DEF Schalter1", "DEF InterpolatorEin2", "DEF Drehen1",
                            "DEF Drehen2", "DEF tex1", "DEF K1", "DEF Z1", "DEF aF1", "DEF kegel"})
     EXPECT_NE(welt.find(teil), std::string::npos) << teil;
-  Pruefung p = Validieren(welt, "jede");
-  EXPECT_EQ(p.status, 0) << p.meldungen;
-  EXPECT_EQ(p.meldungen, "");
+  const vrmlpruefung::Ergebnis p = vrmlpruefung::Pruefen(welt, "jede");
+  EXPECT_TRUE(p.gueltig()) << p.meldungen;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "common/textkodierung.h"
 #include "kit/anweisungen.h"
 #include "kit/modell.h"
+#include "vrml/tests/vrml_pruefung.h"
 
 namespace orvalo {
 namespace {
@@ -56,16 +57,9 @@ std::string OhneKommentare(const std::string& welt) {
 }
 
 bool VrmlGueltig(const std::string& welt, std::string& meldungen) {
-  const fs::path datei = fs::temp_directory_path() / "orvalo_hilfeseite_test.wrl";
-  std::ofstream(datei, std::ios::binary) << welt << "\r\n";
-  const std::string befehl = std::string(ORVALO_VRML_VALIDATOR) + " --ext " + datei.string() + " 2>&1";
-  FILE* pruefer = popen(befehl.c_str(), "r");
-  if (!pruefer) return false;
-  char puffer[512];
-  while (fgets(puffer, sizeof puffer, pruefer)) meldungen += puffer;
-  const int ende = pclose(pruefer);
-  fs::remove(datei);
-  return ende == 0 && meldungen.empty();
+  const vrmlpruefung::Ergebnis e = vrmlpruefung::Pruefen(welt, "hilfeseite");
+  meldungen = e.meldungen;
+  return e.gueltig();
 }
 
 class Hilfeseite : public testing::Test {

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "kit/modell.h"
+#include "vrml/tests/vrml_pruefung.h"
 #include "kit/tests/werkzeugszene.h"
 
 namespace orvalo {
@@ -38,18 +39,8 @@ TEST(Werkzeugszene, WeltIstGueltigUndVerdrahtet) {
                            "DEF SchieberSensor1 PlaneSensor", "ROUTE SchieberScript1.xx TO z1.set_transparency"})
     EXPECT_NE(welt.find(teil), std::string::npos) << teil;
 
-  fs::path datei = fs::temp_directory_path() / "orvalo_werkzeugszene_test.wrl";
-  std::ofstream(datei, std::ios::binary) << welt << "\r\n";
-  std::string befehl = std::string(ORVALO_VRML_VALIDATOR) + " --ext " + datei.string() + " 2>&1";
-  std::string meldungen;
-  FILE* pruefer = popen(befehl.c_str(), "r");
-  ASSERT_NE(pruefer, nullptr);
-  char puffer[512];
-  while (fgets(puffer, sizeof puffer, pruefer)) meldungen += puffer;
-  int ende = pclose(pruefer);
-  EXPECT_EQ(ende, 0) << meldungen;
-  EXPECT_EQ(meldungen, "");
-  fs::remove(datei);
+  const vrmlpruefung::Ergebnis p = vrmlpruefung::Pruefen(welt, "werkzeugszene");
+  EXPECT_TRUE(p.gueltig()) << p.meldungen;
 }
 
 // The example script of the help page on switches is this very scene.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "vrml/tests/vrml_pruefung.h"
 #include "vrml/vrml.h"
 
 namespace orvalo {
@@ -103,8 +104,9 @@ std::string GanzeWelt(VrmlZustand& z, double sensor) {
   return w + VrmlEnde(z, sensor);
 }
 
+// A scratch file of this process (parallel test runs never share one).
 fs::path Schreiben(const std::string& name, const std::string& text) {
-  const fs::path datei = fs::temp_directory_path() / name;
+  const fs::path datei = fs::temp_directory_path() / ("orvalo_" + std::to_string(::getpid()) + "_" + name);
   std::ofstream(datei, std::ios::binary) << text;
   return datei;
 }
@@ -134,21 +136,14 @@ std::vector<std::string> SkriptTexte(const std::string& welt) {
 }
 
 TEST(Welt, JederSchreiberBestehtDenVrmlParser) {
-  const fs::path pruefer = ORVALO_VRML_VALIDATOR;
-  ASSERT_TRUE(fs::exists(pruefer)) << "VRML validator missing: " << pruefer;
   for (double achsenZylinder : {0.0, 1.0}) {
     for (double sensor : {0.0, 1.0}) {
       VrmlZustand z;
       z.achsenZylinder = achsenZylinder;
       z.textDrehung = "";  // counts as 0
-      const std::string welt = GanzeWelt(z, sensor);
-      const fs::path datei = Schreiben("orvalo_vrml_welt.wrl", welt);
-      std::string meldung;
-      const int rc = Ausfuehren("sh '" + pruefer.string() + "' --ext '" + datei.string() + "'",
-                                meldung);
-      EXPECT_EQ(rc, 0) << "axes as cylinders " << achsenZylinder << ", sensor " << sensor
-                       << ":\n" << meldung;
-      EXPECT_TRUE(meldung.empty()) << meldung;
+      const vrmlpruefung::Ergebnis e = vrmlpruefung::Pruefen(GanzeWelt(z, sensor), "welt");
+      EXPECT_TRUE(e.gueltig()) << "axes as cylinders " << achsenZylinder << ", sensor " << sensor
+                               << ":\n" << e.meldungen;
     }
   }
 }
@@ -160,7 +155,7 @@ TEST(Welt, JedesSkriptIstGueltigesJavaScript) {
   ASSERT_EQ(texte.size(), 10u);
   std::string dateien;
   for (std::size_t i = 0; i < texte.size(); ++i)
-    dateien += " '" + Schreiben("orvalo_vrml_skript" + std::to_string(i) + ".js", texte[i]).string() + "'";
+    dateien += " '" + Schreiben("vrml_skript" + std::to_string(i) + ".js", texte[i]).string() + "'";
   const std::string pruefung =
       "node -e \"const fs=require('fs');for(const f of process.argv.slice(1)){"
       "try{new Function(fs.readFileSync(f,'utf8'))}catch(e){console.log(f+': '+e.message);"
