@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 
 #include "common/programmverzeichnis.h"
-#include "shell/aussenprogramme.h"
-#include "shell/fenstermasse.h"
+#include "gui/aussenprogramme.h"
+#include "gui/fenstermasse.h"
 
 namespace orvalo {
 

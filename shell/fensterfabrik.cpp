@@ -5,10 +5,10 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "kit/baukasten.h"
+#include "kit/fenster/baukasten.h"
 #include "shell/downvrml.h"
-#include "shell/fenstermasse.h"
-#include "shell/form72.h"
+#include "gui/fenstermasse.h"
+#include "numbers/fenster/form72.h"
 #include "shell/geometrieinfo.h"
 #include "shell/tmpverzeichnis.h"
 
@@ -72,7 +72,7 @@ QWidget* FensterErzeugen(Fenster art, Anwendungszustand& zustand) {
     case Fenster::GeometrieInfo: fenster = new GeometrieInfo; break;
     case Fenster::DownVRML: fenster = new DownVRML; break;
     case Fenster::TmpVerzeichnis: fenster = new TmpVerzeichnis(zustand); break;
-    case Fenster::Baukasten: fenster = new baukasten(zustand); break;
+    case Fenster::Baukasten: fenster = new baukasten(zustand.vrml, zustand.kit, zustand.kitFarben, zustand.programmStartText); break;
     // Windows of later work: placeholders until their classes exist.
     case Fenster::GeometrieRechner:
     case Fenster::Form5:

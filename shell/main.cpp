@@ -7,11 +7,11 @@
 #include <iostream>
 
 #include "common/programmverzeichnis.h"
-#include "shell/einzelinstanz.h"
+#include "gui/einzelinstanz.h"
 #include "shell/kommandozeile.h"
 #include "shell/orvalo.h"
 #include "shell/symbole.h"
-#include "shell/webumgebung.h"
+#include "gui/webumgebung.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "common/programmverzeichnis.h"
-#include "shell/fenstermasse.h"
-#include "shell/lichtfarben.h"
+#include "gui/fenstermasse.h"
+#include "gui/lichtfarben.h"
 #include "shell/symbole.h"
 
 namespace orvalo {

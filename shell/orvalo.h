@@ -9,7 +9,7 @@
 #include <map>
 
 #include "shell/anwendungszustand.h"
-#include "shell/aussenprogramme.h"
+#include "gui/aussenprogramme.h"
 #include "shell/fensterfabrik.h"
 
 namespace orvalo {

@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "common/programmverzeichnis.h"
-#include "shell/fenstermasse.h"
-#include "shell/tmpspeicher.h"
+#include "gui/fenstermasse.h"
+#include "kit/tmpspeicher.h"
 
 namespace orvalo {
 namespace {

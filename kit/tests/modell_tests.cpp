@@ -192,20 +192,6 @@ TEST_F(KompilierenTest, FehlendeDateiUndFalscherAufruf) {
   EXPECT_NE(fehler_.str().find("ordner.wrl"), std::string::npos);
 }
 
-#ifdef TRIVOX_BIN
-// The entry in the command-line table: the real program, exit code and file.
-TEST_F(KompilierenTest, ProgrammAufruf) {
-  fs::path datei = Skript("Kugel (1,1,1),rgb(255,0,0),1,0,0\r\n");
-  fs::path welt = ordner_ / "welt.wrl";
-  std::string befehl = "TRIVOX_HOME='" + programm_.string() + "' '" TRIVOX_BIN "' --compile '" +
-                       datei.string() + "' --output '" + welt.string() + "'";
-  EXPECT_EQ(std::system(befehl.c_str()), 0);
-  EXPECT_NE(Bytes(welt).find("SplineSphere"), std::string::npos);
-  std::string fehlt = "TRIVOX_HOME='" + programm_.string() + "' '" TRIVOX_BIN
-                      "' --compile /nicht/da.wrs 2>/dev/null";
-  EXPECT_EQ(WEXITSTATUS(std::system(fehlt.c_str())), 1);
-}
-#endif
 
 }  // namespace
 }  // namespace orvalo

@@ -1,6 +1,6 @@
 // A compiled world in the world page, clicked like a user would:
-//   node welt_klick_test.mjs TRIVOX SKRIPT.wrs AUSGABEORDNER
-// Compiles the script with `trivox --compile`, loads the world through
+//   node welt_klick_test.mjs KOMPILIERER SKRIPT.wrs AUSGABEORDNER
+// Compiles the script with `KOMPILIERER --compile` (trivox or the kit's test tool), loads the world through
 // web/welt.html?welt=<file URL>, finds the switch button (magenta) and the
 // rotation button (cyan) on the screenshot, clicks them on the canvas and
 // reads back through X_ITE's scene API that group 1 is hidden and group 2 turned.

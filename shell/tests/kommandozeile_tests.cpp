@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -61,4 +65,22 @@ TEST(Kommandozeile, ProgrammLaeuftOhneAnzeige) {
   std::getline(ein, zeile);
   EXPECT_EQ(zeile, "2^3^2 = 64,000");
   std::remove(datei.c_str());
+}
+
+// --compile through the real program: exit code, world file, unreadable script.
+TEST(Kommandozeile, CompileSchreibtDieWelt) {
+  namespace fs = std::filesystem;
+  const fs::path ordner = fs::path(::testing::TempDir()) / ("cli_compile_" + std::to_string(::getpid()));
+  fs::remove_all(ordner);
+  fs::create_directories(ordner / "home");
+  std::ofstream(ordner / "kugel.wrs", std::ios::binary) << "Kugel (1,1,1),rgb(255,0,0),1,0,0\r\n";
+  const std::string vorne = "env -u DISPLAY TRIVOX_HOME='" + (ordner / "home").string() + "' '" TRIVOX_BIN "'";
+  const fs::path welt = ordner / "welt.wrl";
+  EXPECT_EQ(std::system((vorne + " --compile '" + (ordner / "kugel.wrs").string() + "' --output '" +
+                         welt.string() + "'").c_str()), 0);
+  std::ifstream ein(welt, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("SplineSphere"), std::string::npos);
+  EXPECT_EQ(WEXITSTATUS(std::system((vorne + " --compile /nicht/da.wrs 2>/dev/null").c_str())), 1);
+  fs::remove_all(ordner);
 }

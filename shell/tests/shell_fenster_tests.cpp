@@ -23,13 +23,13 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "shell/aussenprogramme.h"
-#include "shell/einzelinstanz.h"
-#include "shell/fenstermasse.h"
-#include "shell/form72.h"
+#include "gui/aussenprogramme.h"
+#include "gui/einzelinstanz.h"
+#include "gui/fenstermasse.h"
+#include "numbers/fenster/form72.h"
 #include "shell/orvalo.h"
 #include "shell/tmpverzeichnis.h"
-#include "shell/webumgebung.h"
+#include "gui/webumgebung.h"
 
 using namespace orvalo;
 

@@ -14,13 +14,13 @@
 #include <filesystem>
 #include <functional>
 
-#include "kit/baukasten.h"
-#include "kit/baukastentool.h"
-#include "kit/ebenentool.h"
-#include "kit/geofarbe.h"
-#include "kit/objekte.h"
-#include "kit/reiter.h"
-#include "shell/webumgebung.h"
+#include "kit/fenster/baukasten.h"
+#include "kit/fenster/baukastentool.h"
+#include "kit/fenster/ebenentool.h"
+#include "kit/fenster/geofarbe.h"
+#include "kit/fenster/objekte.h"
+#include "kit/fenster/reiter.h"
+#include "gui/webumgebung.h"
 
 using namespace orvalo;
 namespace fs = std::filesystem;
@@ -54,10 +54,16 @@ void Tippen(QLineEdit* feld, const QString& text) {
 class BaukastenTest : public QObject {
   Q_OBJECT
   QTemporaryDir home_;
-  Anwendungszustand anwendung_;
+  // What the application shares with the kit window.
+  struct Geteilt {
+    VrmlZustand vrml;
+    KitZustand kit;
+    KitFarben kitFarben;
+    std::string programmStartText;
+  } anwendung_;
 
   std::unique_ptr<baukasten> Neu() {
-    auto k = std::make_unique<baukasten>(anwendung_);
+    auto k = std::make_unique<baukasten>(anwendung_.vrml, anwendung_.kit, anwendung_.kitFarben, anwendung_.programmStartText);
     k->schliessenFragen = [] { return true; };
     return k;
   }
@@ -283,7 +289,7 @@ class BaukastenTest : public QObject {
       k->reiter->ksGroesse->setValue(9);
       QTest::mouseClick(k->Command26, Qt::LeftButton);
     }
-    anwendung_ = Anwendungszustand{};
+    anwendung_ = Geteilt{};
     auto k = Neu();
     QCOMPARE(k->Farben().gerade, (RgbFarbe{10, 20, 30}));
     QCOMPARE(k->Farben().punktBeschriftung, (RgbFarbe{1, 2, 3}));

@@ -1,4 +1,4 @@
-#include "kit/ebenentool.h"
+#include "kit/fenster/ebenentool.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

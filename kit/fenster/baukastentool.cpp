@@ -1,4 +1,4 @@
-#include "kit/baukastentool.h"
+#include "kit/fenster/baukastentool.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

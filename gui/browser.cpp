@@ -1,4 +1,4 @@
-#include "shell/browser.h"
+#include "gui/browser.h"
 
 #include <QEventLoop>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "shell/tmpspeicher.h"
+#include "kit/tmpspeicher.h"
 
 #include "common/textdatei.h"
 #include "common/textkodierung.h"

@@ -1,4 +1,4 @@
-#include "kit/spurpunktefenster.h"
+#include "kit/fenster/spurpunktefenster.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -5,8 +5,8 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
-#include "kit/reiter.h"
-#include "kit/reiter_bausteine.h"
+#include "kit/fenster/reiter.h"
+#include "kit/fenster/reiter_bausteine.h"
 #include "numbers/zahltext.h"
 
 namespace orvalo {

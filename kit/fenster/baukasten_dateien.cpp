@@ -9,15 +9,15 @@
 #include <QSlider>
 
 #include "common/programmverzeichnis.h"
-#include "kit/baukasten.h"
+#include "kit/fenster/baukasten.h"
 #include "kit/dateinamen.h"
-#include "kit/objekte.h"
-#include "kit/reiter.h"
-#include "kit/spurpunktefenster.h"
+#include "kit/fenster/objekte.h"
+#include "kit/fenster/reiter.h"
+#include "kit/fenster/spurpunktefenster.h"
 #include "numbers/zahltext.h"
-#include "shell/aussenprogramme.h"
-#include "shell/browser.h"
-#include "shell/fenstermasse.h"
+#include "gui/aussenprogramme.h"
+#include "gui/browser.h"
+#include "gui/fenstermasse.h"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 
 #include "common/textdatei.h"
 #include "numbers/zahltext.h"
-#include "shell/tmpspeicher.h"
+#include "kit/tmpspeicher.h"
 
 namespace fs = std::filesystem;
 using namespace orvalo;

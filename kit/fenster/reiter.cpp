@@ -1,4 +1,4 @@
-#include "kit/reiter.h"
+#include "kit/fenster/reiter.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -12,7 +12,7 @@
 #include <QSlider>
 #include <QTabWidget>
 
-#include "kit/reiter_bausteine.h"
+#include "kit/fenster/reiter_bausteine.h"
 
 namespace orvalo {
 

@@ -1,4 +1,4 @@
-#include "kit/objekte.h"
+#include "kit/fenster/objekte.h"
 
 #include <QGridLayout>
 #include <QLineEdit>

@@ -15,8 +15,8 @@
 #include <sstream>
 
 #include "common/programmverzeichnis.h"
-#include "kit/baukastentool.h"
-#include "kit/ebenentool.h"
+#include "kit/fenster/baukastentool.h"
+#include "kit/fenster/ebenentool.h"
 
 namespace orvalo {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/fenstermasse.h"
+#include "gui/fenstermasse.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "shell/einzelinstanz.h"
+#include "gui/einzelinstanz.h"
 
 #include <QDir>
 

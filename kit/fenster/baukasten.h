@@ -13,11 +13,10 @@
 #include <functional>
 #include <string>
 
-#include "kit/baukastentool.h"
+#include "kit/fenster/baukastentool.h"
 #include "kit/einstellungsdatei.h"
 #include "kit/kitfarben.h"
 #include "kit/modell.h"
-#include "shell/anwendungszustand.h"
 #include "vrml/vrmlzustand.h"
 
 class QCheckBox;
@@ -38,7 +37,10 @@ class SpurPunkte;
 class baukasten : public QMainWindow, public SkriptZiel {
   Q_OBJECT
  public:
-  explicit baukasten(Anwendungszustand& anwendung, QWidget* eltern = nullptr);
+  // The window works on the application's writer state, kit state and
+  // colours; `startSkript` is the script named on the command line (or "").
+  baukasten(VrmlZustand& vrml, KitZustand& kit, KitFarben& farben,
+            const std::string& startSkript = {}, QWidget* eltern = nullptr);
   ~baukasten() override;
 
   // Outside effects, replaceable by tests: the closing question (true: close),
@@ -126,7 +128,7 @@ class baukasten : public QMainWindow, public SkriptZiel {
   QWidget* PunktBereich();
   void MenusBauen();
   void ReiterVerbinden();
-  void Laden();
+  void Laden(const std::string& startSkript);
   void TabZeilen(const std::vector<std::string>& zeilen, int reiterNr);
   void Anhaengen(const std::string& text);
   void FarbLabelsZeigen();
@@ -138,7 +140,6 @@ class baukasten : public QMainWindow, public SkriptZiel {
                      const std::string& endung);
 
   // The shared state lives in the application; the window works on it.
-  Anwendungszustand& anwendung_;
   VrmlZustand& vrml_;
   KitZustand& kit_;
   KitFarben& farben_;

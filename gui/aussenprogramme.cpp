@@ -1,4 +1,4 @@
-#include "shell/aussenprogramme.h"
+#include "gui/aussenprogramme.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "kit/geofarbe.h"
+#include "kit/fenster/geofarbe.h"
 
 #include <QGridLayout>
 #include <QLabel>

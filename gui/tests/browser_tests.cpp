@@ -11,8 +11,8 @@
 #include <set>
 
 #include "common/programmverzeichnis.h"
-#include "shell/browser.h"
-#include "shell/webumgebung.h"
+#include "gui/browser.h"
+#include "gui/webumgebung.h"
 
 using orvalo::Browsersteuerung;
 

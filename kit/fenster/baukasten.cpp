@@ -1,4 +1,4 @@
-#include "kit/baukasten.h"
+#include "kit/fenster/baukasten.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,15 +26,15 @@
 #include "common/programmverzeichnis.h"
 #include "common/textdatei.h"
 #include "kit/dateinamen.h"
-#include "kit/ebenentool.h"
-#include "kit/geofarbe.h"
-#include "kit/objekte.h"
-#include "kit/reiter.h"
-#include "kit/spurpunktefenster.h"
+#include "kit/fenster/ebenentool.h"
+#include "kit/fenster/geofarbe.h"
+#include "kit/fenster/objekte.h"
+#include "kit/fenster/reiter.h"
+#include "kit/fenster/spurpunktefenster.h"
 #include "kit/tabzeilen.h"
 #include "numbers/zahltext.h"
-#include "shell/browser.h"
-#include "shell/fenstermasse.h"
+#include "gui/browser.h"
+#include "gui/fenstermasse.h"
 
 namespace orvalo {
 namespace {
@@ -76,12 +76,9 @@ QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text) {
 
 }  // namespace
 
-baukasten::baukasten(Anwendungszustand& anwendung, QWidget* eltern)
-    : QMainWindow(eltern),
-      anwendung_(anwendung),
-      vrml_(anwendung.vrml),
-      kit_(anwendung.kit),
-      farben_(anwendung.kitFarben) {
+baukasten::baukasten(VrmlZustand& vrml, KitZustand& kit, KitFarben& farben,
+                     const std::string& startSkript, QWidget* eltern)
+    : QMainWindow(eltern), vrml_(vrml), kit_(kit), farben_(farben) {
   setObjectName(QStringLiteral("baukasten"));
   setWindowTitle(QStringLiteral("3D Kubrix"));
   schliessenFragen = [this] {
@@ -138,7 +135,7 @@ baukasten::baukasten(Anwendungszustand& anwendung, QWidget* eltern)
   connect(Text4, &QPlainTextEdit::textChanged, this, [this] {
     if (SkriptGeaendert(kit_)) ModellAktualisieren();
   });
-  Laden();
+  Laden(startSkript);
 }
 
 baukasten::~baukasten() = default;
@@ -320,7 +317,7 @@ void baukasten::ScriptLoeschen() {
   ModellAktualisieren();
 }
 
-void baukasten::Laden() {
+void baukasten::Laden(const std::string& startSkript) {
   const std::filesystem::path programm = Programmverzeichnis();
   kasten_.sicherungAktiv = 0;
   const std::filesystem::path datei = EinstellungsDatei();
@@ -341,7 +338,7 @@ void baukasten::Laden() {
   }
   splitter->setSizes({55, 45});
   ModellAktualisieren();
-  StartSkriptLaden(anwendung_.programmStartText);
+  StartSkriptLaden(startSkript);
 }
 
 void baukasten::StartSkriptLaden(const std::string& startText) {

@@ -1,4 +1,4 @@
-#include "shell/form72.h"
+#include "numbers/fenster/form72.h"
 
 #include <QEvent>
 #include <QFontDatabase>
@@ -18,8 +18,8 @@
 #include <QVBoxLayout>
 
 #include "numbers/rechenzeile.h"
-#include "shell/fenstermasse.h"
-#include "shell/lichtfarben.h"
+#include "gui/fenstermasse.h"
+#include "gui/lichtfarben.h"
 
 namespace orvalo {
 namespace {

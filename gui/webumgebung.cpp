@@ -1,4 +1,4 @@
-#include "shell/webumgebung.h"
+#include "gui/webumgebung.h"
 
 #include <unistd.h>
 
