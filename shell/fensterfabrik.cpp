@@ -64,7 +64,8 @@ QWidget* Platzhalter(const Fensterbeschreibung& b, const QString& zusatz) {
   return fenster;
 }
 
-QWidget* FensterErzeugen(Fenster art, Anwendungszustand& zustand) {
+QWidget* FensterErzeugen(Fenster art, Anwendungszustand& zustand,
+                         const std::function<void(Fenster)>& zeigen) {
   const Fensterbeschreibung& b = Beschreibung(art);
   QWidget* fenster = nullptr;
   switch (art) {
@@ -72,7 +73,14 @@ QWidget* FensterErzeugen(Fenster art, Anwendungszustand& zustand) {
     case Fenster::GeometrieInfo: fenster = new GeometrieInfo; break;
     case Fenster::DownVRML: fenster = new DownVRML; break;
     case Fenster::TmpVerzeichnis: fenster = new TmpVerzeichnis(zustand); break;
-    case Fenster::Baukasten: fenster = new baukasten(zustand.vrml, zustand.kit, zustand.kitFarben, zustand.programmStartText); break;
+    case Fenster::Baukasten: {
+      auto* kasten = new baukasten(zustand.vrml, zustand.kit, zustand.kitFarben,
+                                   zustand.programmStartText);
+      QObject::connect(kasten, &baukasten::vektorrechnerGewuenscht, kasten,
+                       [zeigen] { zeigen(Fenster::Vektorrechner); });
+      fenster = kasten;
+      break;
+    }
     // Windows of later work: placeholders until their classes exist.
     case Fenster::GeometrieRechner:
     case Fenster::Form5:

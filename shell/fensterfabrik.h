@@ -5,6 +5,7 @@
 // the placeholder line in FensterErzeugen() with the real class.
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "shell/anwendungszustand.h"
 
@@ -35,8 +36,11 @@ struct Fensterbeschreibung {
 
 const Fensterbeschreibung& Beschreibung(Fenster art);
 
-// A new top-level window of that kind (deleted when closed).
-QWidget* FensterErzeugen(Fenster art, Anwendungszustand& zustand);
+// A new top-level window of that kind (deleted when closed). `zeigen` shows
+// another window the way the main window does; windows that open others
+// (the kit's "Vektorrechner" menu) are wired to it here.
+QWidget* FensterErzeugen(Fenster art, Anwendungszustand& zustand,
+                         const std::function<void(Fenster)>& zeigen);
 
 // The stand-in for a window that belongs to later work.
 QWidget* Platzhalter(const Fensterbeschreibung& b, const QString& zusatz = QString());

@@ -183,7 +183,7 @@ void Orvalo::Platzieren(QWidget* fenster, const Fensterbeschreibung& b) {
 
 QWidget* Orvalo::FensterZeigen(Fenster art) {
   QPointer<QWidget>& fenster = fenster_[art];
-  if (!fenster) fenster = FensterErzeugen(art, zustand_);
+  if (!fenster) fenster = FensterErzeugen(art, zustand_, [this](Fenster f) { FensterZeigen(f); });
   const Fensterbeschreibung& b = Beschreibung(art);
   Platzieren(fenster, b);
   fenster->show();

@@ -45,18 +45,38 @@ TEST(Robustheit, ZehntausendEntitaeten) {
   EXPECT_EQ(Anzahl(MathMLUmwandeln(formel, "2"), "<mo>&x&e"), 30u);
 }
 
+// A megabyte of one piece, repeated: every repetition still gives its
+// construct, so the count of the construct's mark grows with the number of
+// repetitions exactly as it does from 3 to 4 repetitions (nothing cut off or
+// lost on the way). Unbalanced pieces included.
 TEST(Robustheit, EinMegabyte) {
-  const std::string stuecke[] = {
-      "(a+b)/(c-d) + vek(AB) * vec(1|2|3) - x_1 + y^2 + sqrt(2) + mat(a;b|c;d) + ",
-      "#/#(&sum;)(i=1)(n) (x)#(3) (a)/#(b) (a)#/(b) &alpha; pi <= >= <> ",
-      "vek(", "#/#(", "x^", "1/", "&a", "(a)#/(b)#/(c)#/(",
+  struct Fall {
+    std::string stueck;
+    std::vector<std::string> marken;  // what each repetition writes
   };
-  for (const std::string& stueck : stuecke) {
-    std::string formel = Mal(stueck, (1 << 20) / stueck.size());
-    std::string aus = MathMLUmwandeln(formel, "");
-    EXPECT_GT(aus.size(), 20u) << stueck;
+  const Fall faelle[] = {
+      {"(a+b)/(c-d) + vek(AB) * vec(1|2|3) - x_1 + y^2 + sqrt(2) + mat(a;b|c;d) + ",
+       {"<m:mfrac>", "<m:mtable>", "&rarr;", "<m:msub>", "<m:msqrt>"}},
+      {"#/#(&sum;)(i=1)(n) (x)#(3) (a)/#(b) (a)#/(b) &alpha; pi <= >= <> ",
+       {"<m:munderover>", "<m:mroot>", "<m:munder>", "&alpha;", "&#8800;"}},
+      {"vek(", {"&rarr;"}},
+      {"#/#(", {"<m:mi>(</m:mi>"}},
+      {"x^", {"<m:msup>"}},
+      {"1/", {"<m:mn>1</m:mn>"}},
+      {"&a", {"<m:mi>a</m:mi>"}},
+      {"(a)#/(b)#/(c)#/(", {"<m:mover>"}},
+  };
+  for (const Fall& f : faelle) {
+    const std::size_t n = (1 << 20) / f.stueck.size();
+    const std::string aus = MathMLUmwandeln(Mal(f.stueck, n), "");
+    for (const std::string& marke : f.marken) {
+      const std::size_t drei = Anzahl(MathMLUmwandeln(Mal(f.stueck, 3), ""), marke);
+      const std::size_t vier = Anzahl(MathMLUmwandeln(Mal(f.stueck, 4), ""), marke);
+      ASSERT_GT(vier, drei) << f.stueck << " " << marke;
+      EXPECT_EQ(Anzahl(aus, marke), vier + (n - 4) * (vier - drei)) << f.stueck << " " << marke;
+    }
   }
-  std::string ausgeglichen = Mal(stuecke[0], (1 << 20) / stuecke[0].size());
+  const std::string ausgeglichen = Mal(faelle[0].stueck, (1 << 20) / faelle[0].stueck.size());
   EXPECT_EQ(pruefung::XmlFehler(MathMLUmwandeln(ausgeglichen, "")), "");
 }
 

@@ -159,8 +159,7 @@ class BrowserTest : public QObject {
   // A red box in front of a blue background: the grabbed view must show
   // both colours (WebGL really rendered), not a blank or uniform canvas.
   void weltWirdGerendert() {
-    if (!QFileInfo::exists(QString::fromStdString((orvalo::WebVerzeichnis() / "welt.html").string())))
-      QSKIP("web/welt.html fehlt noch");
+    QVERIFY(QFileInfo::exists(QString::fromStdString((orvalo::WebVerzeichnis() / "welt.html").string())));
     Schreiben(Pfad("box.wrl"),
               "#VRML V2.0 utf8\r\n"
               "Background { skyColor [ 0 0 1 ] }\r\n"

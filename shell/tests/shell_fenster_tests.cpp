@@ -379,12 +379,36 @@ class ShellFensterTest : public QObject {
     QCOMPARE(aufrufe_[1].was, QUrl::fromLocalFile(Home("html/buchgeo.htm")).toString());
   }
 
+  // quillon beside the running program wins over one on the PATH; with
+  // neither there is nothing to start.
   void quillonNebenDemProgramm() {
-    QTemporaryDir bin;
-    QCOMPARE(QuillonProgramm(bin.path()), QStandardPaths::findExecutable("quillon"));
+    QTemporaryDir bin, pfad, leer;
+    const QByteArray alterPfad = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(leer.path()));
+    QCOMPARE(QuillonProgramm(bin.path()), QString());
+    Schreiben(pfad.filePath("quillon"), "#!/bin/sh\n");
+    QFile::setPermissions(pfad.filePath("quillon"), QFile::ReadOwner | QFile::ExeOwner);
+    qputenv("PATH", QFile::encodeName(leer.path() + ":" + pfad.path()));
+    QCOMPARE(QuillonProgramm(bin.path()), pfad.filePath("quillon"));
     Schreiben(bin.filePath("quillon"), "#!/bin/sh\n");
     QFile::setPermissions(bin.filePath("quillon"), QFile::ReadOwner | QFile::ExeOwner);
     QCOMPARE(QuillonProgramm(bin.path()), bin.filePath("quillon"));
+    qputenv("PATH", alterPfad);
+  }
+
+  // The kit's "Vektorrechner" menu opens the vector calculator through the
+  // main window (each window once).
+  void baukastenOeffnetDenVektorrechner() {
+    auto haupt = Hauptfenster();
+    auto* kit = qobject_cast<QMainWindow*>(haupt->FensterZeigen(Fenster::Baukasten));
+    QVERIFY(kit);
+    QVERIFY(!haupt->OffenesFenster(Fenster::Vektorrechner));
+    QAction* eintrag = Menueeintrag(*kit, QStringLiteral("Vektorrechner"));
+    QVERIFY(eintrag);
+    eintrag->trigger();
+    QWidget* rechner = haupt->OffenesFenster(Fenster::Vektorrechner);
+    QVERIFY(rechner && rechner->isVisible());
+    QCOMPARE(rechner->windowTitle(), QStringLiteral(" Vektorrechner"));
   }
 
   void einzelinstanz() {

@@ -94,10 +94,12 @@ TEST(Steuerung, TransparenzTasterSkript) {
   SkriptTransparenz(z, 3, 0.5, -0.1, "k");
   EXPECT_TRUE(Enthaelt(Zeilen(z.skripte.transparenz[3]),
                        "if (value) {if (x>0){x=x+(-0.100);transparenz=x;} } }"));
-  // No slot outside 1 to 20.
+  // No slot outside 1 to 20: every slot stays as it was.
+  const SkriptPlaetze vorher = z.skripte.transparenz;
   SkriptTransparenz(z, 21, 0.5, 0.1, "k");
+  EXPECT_EQ(z.skripte.transparenz, vorher);
   SkriptTransparenz(z, 0, 0.5, 0.1, "k");
-  EXPECT_TRUE(z.skripte.transparenz[0].empty());
+  EXPECT_EQ(z.skripte.transparenz, vorher);
 }
 
 TEST(Steuerung, TranslationsTasterSkript) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -203,8 +204,16 @@ class BaukastenTest : public QObject {
     QVERIFY(ebene && ebene->isVisible());
     for (int i = 0; i < 9; ++i) QCOMPARE(ebene->parameter[i]->text(), werte[i]);
     QCOMPARE(ebene->allgemein[3]->text(), QStringLiteral("-1"));  // x - y - 1 = 0
+    // Closing the kit closes its tools; they delete themselves.
+    QPointer<BaukastenTool> werkzeug = tool;
+    QPointer<EbenenTool> ebenenwerkzeug = ebene;
     k->close();
-    QVERIFY(!tool->isVisible() || !k->Werkzeug());
+    QVERIFY(!werkzeug->isVisible());
+    QVERIFY(!ebenenwerkzeug->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!werkzeug);
+    QVERIFY(!ebenenwerkzeug);
+    QVERIFY(!k->Werkzeug());
   }
 
   void enterUndPfeileWandern() {
@@ -215,7 +224,7 @@ class BaukastenTest : public QObject {
     r.tabs->setCurrentIndex(1);
     r.pPunkt->setFocus();
     QTest::keyClick(r.pPunkt, Qt::Key_Return);
-    QVERIFY(r.pLaenge->hasFocus() || QApplication::focusWidget() == r.pLaenge);
+    QCOMPARE(QApplication::focusWidget(), r.pLaenge);
     QTest::keyClick(r.pLaenge, Qt::Key_Up);
     QCOMPARE(QApplication::focusWidget(), r.pPunkt);
     QVERIFY(!r.pPunkt->text().contains('\n'));
@@ -271,8 +280,12 @@ class BaukastenTest : public QObject {
     QVERIFY(QFile::exists(home_.filePath(QStringLiteral("demo.wrs"))));
     QTest::mouseClick(k->Command14, Qt::LeftButton);
     QCOMPARE(k->Skript(), std::string());
-    QVERIFY(k->Modell().letzteWelt.find("Strecke") == std::string::npos ||
-            OhneKommentare(k->Modell().letzteWelt) != OhneKommentare(welt));
+    // The world is that of the empty script.
+    VrmlZustand vrml = anwendung_.vrml;
+    KitZustand kit = anwendung_.kit;
+    const std::string leer = SkriptUebersetzen("", k->Check21->isChecked(), vrml, kit);
+    QVERIFY(OhneKommentare(leer) != OhneKommentare(welt));
+    QCOMPARE(OhneKommentare(k->Modell().letzteWelt), OhneKommentare(leer));
     k->SkriptLadenDialog();
     QCOMPARE(k->Skript(), skript + "\r\n");  // loading ends every line with CR LF
     QCOMPARE(OhneKommentare(k->Modell().letzteWelt), OhneKommentare(welt));
