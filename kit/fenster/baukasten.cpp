@@ -24,6 +24,7 @@
 #include <algorithm>
 
 #include "common/programmverzeichnis.h"
+#include "gui/bausteine.h"
 #include "common/textdatei.h"
 #include "kit/dateinamen.h"
 #include "kit/fenster/ebenentool.h"
@@ -39,7 +40,6 @@
 namespace orvalo {
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 Farbe AlsFarbe(const RgbFarbe& f) { return {double(f.rot), double(f.gruen), double(f.blau)}; }
 RgbFarbe AlsRgb(const Farbe& f) {
@@ -68,11 +68,6 @@ void LabelFaerben(QLabel* label, const RgbFarbe& f) {
   label->setPalette(p);
 }
 
-QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text) {
-  auto* k = new QPushButton(text, eltern);
-  k->setObjectName(QString::fromUtf8(name));
-  return k;
-}
 
 }  // namespace
 
@@ -290,12 +285,16 @@ void baukasten::SkriptSetzen(const std::string& skript) {
 
 // ---- the model update -----------------------------------------------------
 
-void baukasten::ModellAktualisieren() {
+// The controls as the update reads them.
+void baukasten::KastenAusFenster() {
   kasten_.skript = Skript();
   kasten_.beruehrungssensor = Check21->isChecked();
   kasten_.automatisch = Check23->isChecked();
   vrml_.punktDefinitionsListe.clear();
-  const auto datei = orvalo::ModellAktualisieren(kasten_, vrml_, kit_, Programmverzeichnis());
+}
+
+// After an update: the defined points into Text3, the world into the view.
+void baukasten::ModellZeigen(const std::optional<std::filesystem::path>& datei) {
   if (!vrml_.punktDefinitionsListe.empty()) {
     QString liste = Q(vrml_.punktDefinitionsListe);
     liste.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -305,16 +304,25 @@ void baukasten::ModellAktualisieren() {
   emit aktualisiert();
 }
 
+void baukasten::ModellAktualisieren() {
+  KastenAusFenster();
+  ModellZeigen(orvalo::ModellAktualisieren(kasten_, vrml_, kit_, Programmverzeichnis()));
+}
+
 // One level of undo that toggles: the update moves the undone script into
-// the buffer.
+// the buffer. The script box shows the script that came back.
 void baukasten::Rueckgaengig() {
-  SkriptSetzen(kasten_.scriptPuffer[1]);
-  ModellAktualisieren();
+  KastenAusFenster();
+  const auto datei = orvalo::Rueckgaengig(kasten_, vrml_, kit_, Programmverzeichnis());
+  SkriptSetzen(kasten_.skript);
+  ModellZeigen(datei);
 }
 
 void baukasten::ScriptLoeschen() {
-  SkriptSetzen("");
-  ModellAktualisieren();
+  KastenAusFenster();
+  const auto datei = orvalo::ScriptLoeschen(kasten_, vrml_, kit_, Programmverzeichnis());
+  SkriptSetzen(kasten_.skript);
+  ModellZeigen(datei);
 }
 
 void baukasten::Laden(const std::string& startSkript) {

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "kit/fenster/baukastentool.h"
@@ -129,6 +130,8 @@ class baukasten : public QMainWindow, public SkriptZiel {
   void MenusBauen();
   void ReiterVerbinden();
   void Laden(const std::string& startSkript);
+  void KastenAusFenster();
+  void ModellZeigen(const std::optional<std::filesystem::path>& datei);
   void TabZeilen(const std::vector<std::string>& zeilen, int reiterNr);
   void Anhaengen(const std::string& text);
   void FarbLabelsZeigen();

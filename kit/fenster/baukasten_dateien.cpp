@@ -9,6 +9,7 @@
 #include <QSlider>
 
 #include "common/programmverzeichnis.h"
+#include "gui/bausteine.h"
 #include "kit/fenster/baukasten.h"
 #include "kit/dateinamen.h"
 #include "kit/fenster/objekte.h"
@@ -24,8 +25,6 @@ namespace fs = std::filesystem;
 namespace orvalo {
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QLineEdit* f) { return f->text().toStdString(); }
 
 QString ProgrammDatei(const char* name) { return Q((Programmverzeichnis() / name).string()); }
 

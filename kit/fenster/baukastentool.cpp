@@ -19,31 +19,16 @@
 #include <QVBoxLayout>
 
 #include "common/programmverzeichnis.h"
+#include "gui/bausteine.h"
 
 namespace orvalo {
 namespace {
 
-QString Q(const std::string& t) { return QString::fromStdString(t); }
-std::string S(const QLineEdit* feld) { return feld->text().toStdString(); }
-
-QLineEdit* Feld(QWidget* eltern, const QString& name, const QString& text = {}, int breite = 70) {
-  auto* feld = new QLineEdit(text, eltern);
-  feld->setObjectName(name);
+// The tool's entry fields have a minimum width (70 pixels unless said).
+QLineEdit* Eingabe(QWidget* eltern, const QString& name, const QString& text = {}, int breite = 70) {
+  QLineEdit* feld = orvalo::Feld(eltern, name, text);
   feld->setMinimumWidth(breite);
   return feld;
-}
-
-QPushButton* Knopf(QWidget* eltern, const QString& text, const QString& name) {
-  auto* knopf = new QPushButton(text, eltern);
-  knopf->setObjectName(name);
-  return knopf;
-}
-
-QCheckBox* Haken(QWidget* eltern, const QString& text, const QString& name, bool an = false) {
-  auto* haken = new QCheckBox(text, eltern);
-  haken->setObjectName(name);
-  haken->setChecked(an);
-  return haken;
 }
 
 // A horizontal slider 0..100 with a label "80%" beside it.
@@ -162,7 +147,7 @@ BaukastenTool::RgbFelder BaukastenTool::RgbBauen(QWidget* eltern, const QString&
   gitter->addWidget(rgb.streifen, 0, 0, 1, 3);
   const char* teile[3] = {"Rot", "Gruen", "Blau"};
   for (int i = 0; i < 3; ++i) {
-    rgb.feld[i] = Feld(rahmen, name + teile[i], "0", 40);
+    rgb.feld[i] = Eingabe(rahmen, name + teile[i], "0", 40);
     gitter->addWidget(rgb.feld[i], 1, i);
   }
   for (QLineEdit* feld : rgb.feld)
@@ -180,7 +165,7 @@ BaukastenTool::RgbFelder BaukastenTool::RgbBauen(QWidget* eltern, const QString&
 }
 
 QLineEdit* BaukastenTool::Vorlage(QWidget* eltern, const QString& name, const QString& text) {
-  auto* vorlage = Feld(eltern, name, text, 520);
+  auto* vorlage = Eingabe(eltern, name, text, 520);
   vorlage->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   return vorlage;
 }
@@ -254,10 +239,10 @@ bool BaukastenTool::eventFilter(QObject* objekt, QEvent* ereignis) {
 QWidget* BaukastenTool::KugelSeite() {
   QGridLayout* g;
   QWidget* s = Seite(tabs_, g);
-  kMitte_ = Feld(s, "kugelMittelpunkt");
-  kRadius_ = Feld(s, "kugelRadius");
-  kName_ = Feld(s, "kugelName");
-  kStuetze_ = Haken(s, "Stütze zeichnen", "kugelStuetze");
+  kMitte_ = Eingabe(s, "kugelMittelpunkt");
+  kRadius_ = Eingabe(s, "kugelRadius");
+  kName_ = Eingabe(s, "kugelName");
+  kStuetze_ = Haken(s, "kugelStuetze", "Stütze zeichnen");
   kFarbe_ = RgbBauen(s, "kugel", &WerkzeugZustand::kugel);
   g->addWidget(new QLabel("Mittelpunkt (x|y|z)", s), 0, 0);
   g->addWidget(kMitte_, 0, 1);
@@ -269,7 +254,7 @@ QWidget* BaukastenTool::KugelSeite() {
   g->addWidget(kStuetze_, 4, 0);
   g->addWidget(kFarbe_.streifen->parentWidget(), 5, 0, 1, 2);
   g->addWidget(FarbLabel(s, "Kugelfarbe wählen", "Kugel"), 5, 2);
-  auto* ok = Knopf(s, "Übernehmen", "kugelUebernehmen");
+  auto* ok = Knopf(s, "kugelUebernehmen", "Übernehmen");
   g->addWidget(ok, 6, 2);
   kVorlage_ = Vorlage(s, "kugelVorlage", "Kugel(x,y,z),RGB(rot,grün,blau),Radius,Stütze,Transparenz");
   g->addWidget(kVorlage_, 7, 0, 1, 3);
@@ -291,12 +276,12 @@ void BaukastenTool::KugelUebernehmen() {
 QWidget* BaukastenTool::ZylinderSeite() {
   QGridLayout* g;
   QWidget* s = Seite(tabs_, g);
-  zGrund_ = Feld(s, "zylinderGrund");
-  zDeck_ = Feld(s, "zylinderDeck");
-  zRadius_ = Feld(s, "zylinderRadius");
-  zName_ = Feld(s, "zylinderName");
-  zStuetze_ = Haken(s, "Stütze zeichnen", "zylinderStuetze");
-  zHoehe_ = Haken(s, "Höhe zeichnen", "zylinderHoehe");
+  zGrund_ = Eingabe(s, "zylinderGrund");
+  zDeck_ = Eingabe(s, "zylinderDeck");
+  zRadius_ = Eingabe(s, "zylinderRadius");
+  zName_ = Eingabe(s, "zylinderName");
+  zStuetze_ = Haken(s, "zylinderStuetze", "Stütze zeichnen");
+  zHoehe_ = Haken(s, "zylinderHoehe", "Höhe zeichnen");
   zFarbe_ = RgbBauen(s, "zylinder", &WerkzeugZustand::zylinder);
   const char* texte[3] = {"Mittelpunkt Grundfläche", "Mittelpunkt Deckfläche", "Zylinderradius"};
   QLineEdit* felder[3] = {zGrund_, zDeck_, zRadius_};
@@ -314,7 +299,7 @@ QWidget* BaukastenTool::ZylinderSeite() {
   zFarbe_.streifen->setProperty("farbziel", "Zylinder");
   zFarbe_.streifen->installEventFilter(this);
   g->addWidget(FarbLabel(s, "Zylinderfarbe wählen", "Zylinder"), 6, 2);
-  auto* ok = Knopf(s, "Übernehmen", "zylinderUebernehmen");
+  auto* ok = Knopf(s, "zylinderUebernehmen", "Übernehmen");
   g->addWidget(ok, 7, 2);
   zVorlage_ = Vorlage(s, "zylinderVorlage",
                       "Zylinder(x1,y1,z1),(x2,y2,z2),RGB(rot,grün,blau),Radius,Stütze,Höhe,Transparenz");
@@ -339,12 +324,12 @@ void BaukastenTool::ZylinderUebernehmen() {
 QWidget* BaukastenTool::KegelSeite() {
   QGridLayout* g;
   QWidget* s = Seite(tabs_, g);
-  cGrund_ = Feld(s, "kegelGrund");
-  cSpitze_ = Feld(s, "kegelSpitze");
-  cRadius_ = Feld(s, "kegelRadius");
-  cName_ = Feld(s, "kegelName");
-  cStuetze_ = Haken(s, "Stütze zeichnen", "kegelStuetze");
-  cHoehe_ = Haken(s, "Höhe zeichnen", "kegelHoehe");
+  cGrund_ = Eingabe(s, "kegelGrund");
+  cSpitze_ = Eingabe(s, "kegelSpitze");
+  cRadius_ = Eingabe(s, "kegelRadius");
+  cName_ = Eingabe(s, "kegelName");
+  cStuetze_ = Haken(s, "kegelStuetze", "Stütze zeichnen");
+  cHoehe_ = Haken(s, "kegelHoehe", "Höhe zeichnen");
   cFarbe_ = RgbBauen(s, "kegel", &WerkzeugZustand::kegel);
   const char* texte[3] = {"Mittelpunkt Grundfläche", "Spitze", "Kegelradius"};
   QLineEdit* felder[3] = {cGrund_, cSpitze_, cRadius_};
@@ -360,7 +345,7 @@ QWidget* BaukastenTool::KegelSeite() {
   auto* farben = new QGroupBox("Farben", s);
   (new QVBoxLayout(farben))->addWidget(cFarbe_.streifen->parentWidget());
   g->addWidget(farben, 6, 0, 1, 2);
-  auto* ok = Knopf(s, "Übernehmen", "kegelUebernehmen");
+  auto* ok = Knopf(s, "kegelUebernehmen", "Übernehmen");
   g->addWidget(ok, 7, 2);
   cVorlage_ = Vorlage(s, "kegelVorlage",
                       "Kegel(x1,y1,z1),(x2,y2,z2),RGB(rot,grün,blau),Radius,Stütze,Höhe,Transparenz");
@@ -400,7 +385,7 @@ QWidget* BaukastenTool::SchiebereglerSeite() {
                 {"Verschiebung", "schieberVerschiebung", "6;3;1", &sVerschiebung_}};
   int zeile = 0;
   for (const auto& f : felder) {
-    *f.feld = Feld(s, f.name, f.wert);
+    *f.feld = Eingabe(s, f.name, f.wert);
     g->addWidget(new QLabel(f.text, s), zeile, 0);
     g->addWidget(*f.feld, zeile++, 1);
   }
@@ -412,7 +397,7 @@ QWidget* BaukastenTool::SchiebereglerSeite() {
   QGridLayout* t;
   QWidget* trans = Seite(sArt_, t);
   sNummerT_ = Nummernleiste(trans, t, 0, "Nummer:", "schieberNummerTransparenz", 99);
-  sObjekte_ = Feld(trans, "schieberObjekte");
+  sObjekte_ = Eingabe(trans, "schieberObjekte");
   t->addWidget(new QLabel("verknüpfte Objekte (a,b...)", trans), 1, 0);
   t->addWidget(sObjekte_, 1, 1, 1, 2);
   sArt_->addTab(trans, "Transparenz");
@@ -423,8 +408,8 @@ QWidget* BaukastenTool::SchiebereglerSeite() {
   auto* paare = new QGroupBox("Gruppen/Vektoren", versch);
   auto* pg = new QGridLayout(paare);
   for (int i = 0; i < 4; ++i) {  // row 1 left, row 1 right, row 2 left, row 2 right
-    sGruppen_[i] = Feld(paare, QString("schieberGruppe%1").arg(i + 1), {}, 30);
-    sVektoren_[i] = Feld(paare, QString("schieberVektor%1").arg(i + 1), {}, 70);
+    sGruppen_[i] = Eingabe(paare, QString("schieberGruppe%1").arg(i + 1), {}, 30);
+    sVektoren_[i] = Eingabe(paare, QString("schieberVektor%1").arg(i + 1), {}, 70);
     pg->addWidget(sGruppen_[i], i / 2, (i % 2) * 2);
     pg->addWidget(sVektoren_[i], i / 2, (i % 2) * 2 + 1);
   }
@@ -433,14 +418,14 @@ QWidget* BaukastenTool::SchiebereglerSeite() {
 
   QGridLayout* r;
   QWidget* rot = Seite(sArt_, r);
-  sRotGruppe_ = Feld(rot, "schieberRotationGruppe");
+  sRotGruppe_ = Eingabe(rot, "schieberRotationGruppe");
   r->addWidget(new QLabel("Gruppe", rot), 0, 0);
   r->addWidget(sRotGruppe_, 0, 1);
   sTaster_ = Nummernleiste(rot, r, 1, "Tasternummer:", "schieberTasternummer", 99);
   sArt_->addTab(rot, "Rotation");
   g->addWidget(sArt_, zeile++, 0, 1, 3);
 
-  auto* ok = Knopf(s, "Übernehmen", "schieberUebernehmen");
+  auto* ok = Knopf(s, "schieberUebernehmen", "Übernehmen");
   g->addWidget(ok, zeile++, 2);
   sVorlage_ = Vorlage(s, "schieberVorlage",
                       "Schieberegler Nummer,RGB(Kugel),RGB(Zylinder),Länge,Radius,Minimum,Maximum,"
@@ -492,10 +477,10 @@ QWidget* BaukastenTool::SchalterSeite() {
   schAnzahl_ = Nummernleiste(s, g, 2, "Anzahl:", "schalterAnzahl", 9);
   auto* lage = new QGroupBox("Position", s);
   auto* lg = new QGridLayout(lage);
-  schX_ = Feld(lage, "schalterX", "4", 40);
-  schY_ = Feld(lage, "schalterY", "6", 40);
-  schZ_ = Feld(lage, "schalterZ", "0", 40);
-  schBreite_ = Feld(lage, "schalterBreite", "0.5", 40);
+  schX_ = Eingabe(lage, "schalterX", "4", 40);
+  schY_ = Eingabe(lage, "schalterY", "6", 40);
+  schZ_ = Eingabe(lage, "schalterZ", "0", 40);
+  schBreite_ = Eingabe(lage, "schalterBreite", "0.5", 40);
   QLineEdit* felder[4] = {schX_, schY_, schZ_, schBreite_};
   const char* texte[4] = {"x", "y", "z", "Breite"};
   for (int i = 0; i < 4; ++i) {
@@ -503,9 +488,9 @@ QWidget* BaukastenTool::SchalterSeite() {
     lg->addWidget(felder[i], 1, i);
   }
   g->addWidget(lage, 3, 0, 1, 4);
-  auto* konzept = Knopf(s, "Konzept und Beispiel", "schalterKonzept");
-  auto* leer = Knopf(s, "leere Schalterobjekte einfügen", "schalterLeer");
-  auto* standard = Knopf(s, "Standardschalter übernehmen", "schalterStandard");
+  auto* konzept = Knopf(s, "schalterKonzept", "Konzept und Beispiel");
+  auto* leer = Knopf(s, "schalterLeer", "leere Schalterobjekte einfügen");
+  auto* standard = Knopf(s, "schalterStandard", "Standardschalter übernehmen");
   g->addWidget(konzept, 4, 0, 1, 2);
   g->addWidget(leer, 5, 0, 1, 2);
   g->addWidget(standard, 5, 2, 1, 2);
@@ -543,13 +528,13 @@ QWidget* BaukastenTool::TasterSeite() {
 
   QGridLayout* t;
   QWidget* trans = Seite(arten, t);
-  tNamen_ = Feld(trans, "tasterNamen", {}, 160);
-  tAnfang_ = Feld(trans, "tasterAnfangswert", "0");
+  tNamen_ = Eingabe(trans, "tasterNamen", {}, 160);
+  tAnfang_ = Eingabe(trans, "tasterAnfangswert", "0");
   t->addWidget(new QLabel("Namen verknüpfter Objekte (a, ...,z)", trans), 0, 0);
   t->addWidget(tNamen_, 0, 1);
   t->addWidget(new QLabel("Anfangswert Trasnparenz", trans), 1, 0);
   t->addWidget(tAnfang_, 1, 1);
-  auto* ok = Knopf(trans, "Tasterobjekte einfügen", "tasterTransparenzEinfuegen");
+  auto* ok = Knopf(trans, "tasterTransparenzEinfuegen", "Tasterobjekte einfügen");
   t->addWidget(ok, 2, 1);
   connect(ok, &QPushButton::clicked, this, [this] {
     TasterTransparenzFelder f;
@@ -569,12 +554,12 @@ QWidget* BaukastenTool::TasterRotationSeite() {
   r->addWidget(new QLabel("Drehvektor (x|y|z)", rot), 0, 0);
   const char* start[3] = {"0", "0", "1"};
   for (int i = 0; i < 3; ++i) {
-    tDrehvektor_[i] = Feld(rot, QString("tasterDrehvektor%1").arg(i + 1), start[i], 40);
+    tDrehvektor_[i] = Eingabe(rot, QString("tasterDrehvektor%1").arg(i + 1), start[i], 40);
     r->addWidget(tDrehvektor_[i], 0, i + 1);
   }
-  tWinkel_ = Feld(rot, "tasterDrehwinkel", "10", 40);
-  tWinkelMax_ = Feld(rot, "tasterDrehwinkelMax", "10", 40);
-  tObjekt_ = Feld(rot, "tasterObjekt", "1", 40);
+  tWinkel_ = Eingabe(rot, "tasterDrehwinkel", "10", 40);
+  tWinkelMax_ = Eingabe(rot, "tasterDrehwinkelMax", "10", 40);
+  tObjekt_ = Eingabe(rot, "tasterObjekt", "1", 40);
   r->addWidget(new QLabel("Drehwinkel (Grad)", rot), 1, 0);
   r->addWidget(tWinkel_, 1, 1);
   r->addWidget(new QLabel("DrehwinkelMax (Grad)", rot), 2, 0);
@@ -591,7 +576,7 @@ QWidget* BaukastenTool::TasterRotationSeite() {
   r->addWidget(tAnimiert_, 5, 0, 1, 4);
   r->addWidget(new QLabel("verknüpftes Objekt Drehung", rot), 6, 0);
   r->addWidget(tObjekt_, 6, 1);
-  auto* ok = Knopf(rot, "Tasterobjekte einfügen", "tasterRotationEinfuegen");
+  auto* ok = Knopf(rot, "tasterRotationEinfuegen", "Tasterobjekte einfügen");
   r->addWidget(ok, 7, 1, 1, 3);
   connect(ok, &QPushButton::clicked, this, [this] {
     TasterRotationFelder f;
@@ -614,17 +599,17 @@ QWidget* BaukastenTool::TasterTranslationSeite() {
   t->addWidget(new QLabel("Vektor (x|y|z)", seite), 0, 0);
   const char* start[3] = {"0", "0", "1"};
   for (int i = 0; i < 3; ++i) {
-    tVektor_[i] = Feld(seite, QString("tasterVektor%1").arg(i + 1), start[i], 40);
+    tVektor_[i] = Eingabe(seite, QString("tasterVektor%1").arg(i + 1), start[i], 40);
     t->addWidget(tVektor_[i], 0, i + 1);
   }
-  tSchritt_ = Feld(seite, "tasterStep", "10", 40);
-  tGruppe_ = Feld(seite, "tasterGruppe", "1", 40);
+  tSchritt_ = Eingabe(seite, "tasterStep", "10", 40);
+  tGruppe_ = Eingabe(seite, "tasterGruppe", "1", 40);
   t->addWidget(new QLabel("step", seite), 1, 0);
   t->addWidget(tSchritt_, 1, 1);
   t->addWidget(new QLabel("verknüpfte Gruppe", seite), 2, 0);
   t->addWidget(tGruppe_, 2, 1);
   tNummerTranslation_ = Nummernleiste(seite, t, 3, "Tasternummer:", "tasterNummerTranslation", 99);
-  auto* ok = Knopf(seite, "Tasterobjekte einfügen", "tasterTranslationEinfuegen");
+  auto* ok = Knopf(seite, "tasterTranslationEinfuegen", "Tasterobjekte einfügen");
   t->addWidget(ok, 4, 1, 1, 3);
   connect(ok, &QPushButton::clicked, this, [this] {
     TasterTranslationFelder f;
@@ -642,7 +627,7 @@ QWidget* BaukastenTool::TasterTranslationSeite() {
 QWidget* BaukastenTool::SpatSeite() {
   QGridLayout* g;
   QWidget* s = Seite(tabs_, g);
-  spAnfang_ = Feld(s, "spatAnfangspunkt", "x | y | z");
+  spAnfang_ = Eingabe(s, "spatAnfangspunkt", "x | y | z");
   g->addWidget(new QLabel("Anfangspunkt", s), 0, 0);
   g->addWidget(spAnfang_, 0, 1, 1, 2);
   auto* spann = new QGroupBox("Spannvektoren", s);
@@ -651,17 +636,17 @@ QWidget* BaukastenTool::SpatSeite() {
   for (int v = 0; v < 3; ++v) {
     sg->addWidget(new QLabel(namen[v], spann), 0, v, Qt::AlignCenter);
     for (int k = 0; k < 3; ++k) {
-      spVektoren_[v][k] = Feld(spann, QString("spat%1%2").arg(namen[v]).arg(k + 1), {}, 40);
+      spVektoren_[v][k] = Eingabe(spann, QString("spat%1%2").arg(namen[v]).arg(k + 1), {}, 40);
       sg->addWidget(spVektoren_[v][k], k + 1, v);
     }
   }
   g->addWidget(spann, 1, 0, 1, 2);
   auto* zeichnen = new QGroupBox("Zeichnen", s);
   auto* zl = new QVBoxLayout(zeichnen);
-  spStrecken_ = Haken(zeichnen, "Strecken", "spatStrecken", true);
-  spVektorenZ_ = Haken(zeichnen, "Vektoren", "spatVektoren");
-  spStuetzen_ = Haken(zeichnen, "Stützen", "spatStuetzen");
-  spFlaechen_ = Haken(zeichnen, "Flächen", "spatFlaechen");
+  spStrecken_ = Haken(zeichnen, "spatStrecken", "Strecken", true);
+  spVektorenZ_ = Haken(zeichnen, "spatVektoren", "Vektoren");
+  spStuetzen_ = Haken(zeichnen, "spatStuetzen", "Stützen");
+  spFlaechen_ = Haken(zeichnen, "spatFlaechen", "Flächen");
   for (QCheckBox* h : {spStrecken_, spVektorenZ_, spStuetzen_, spFlaechen_}) zl->addWidget(h);
   g->addWidget(zeichnen, 1, 2);
   auto* trans = new QGroupBox("Transparenz", s);
@@ -671,7 +656,7 @@ QWidget* BaukastenTool::SpatSeite() {
   g->addWidget(trans, 2, 0, 1, 3);
   g->addWidget(FarbLabel(s, "Farbe Fläche wählen", "SpatFläche"), 3, 0);
   g->addWidget(FarbLabel(s, "Farbe Rand wählen", "SpatRand"), 3, 1);
-  auto* ok = Knopf(s, "Übernehmen", "spatUebernehmen");
+  auto* ok = Knopf(s, "spatUebernehmen", "Übernehmen");
   g->addWidget(ok, 3, 2);
   connect(ok, &QPushButton::clicked, this, &BaukastenTool::SpatUebernehmen);
   return s;
@@ -704,9 +689,9 @@ QWidget* BaukastenTool::GlobalSeite() {
   innen->addTab(StuetzflaechenSeite(), "Stützflächen");
   innen->addTab(LageSeite(), "Hintergrund/Lage/Größe");
   g->addWidget(innen, 0, 0, 1, 3);
-  auto* ok = Knopf(s, "Übernehmen", "globalUebernehmen");
-  auto* einst = Knopf(s, "Einstellungen Übernehmen", "globalEinstellungen");
-  auto* standard = Knopf(s, "Standard", "globalStandard");
+  auto* ok = Knopf(s, "globalUebernehmen", "Übernehmen");
+  auto* einst = Knopf(s, "globalEinstellungen", "Einstellungen Übernehmen");
+  auto* standard = Knopf(s, "globalStandard", "Standard");
   g->addWidget(ok, 1, 0);
   g->addWidget(einst, 1, 1);
   g->addWidget(standard, 1, 2);
@@ -742,7 +727,7 @@ QWidget* BaukastenTool::StuetzflaechenSeite() {
     z.stuetzTransparenz = wert;
     ziel_.ZustandUebernehmen(z);
   });
-  gUmrandung_ = Haken(s, "Umrandung", "globalUmrandung", true);
+  gUmrandung_ = Haken(s, "globalUmrandung", "Umrandung", true);
   g->addWidget(gUmrandung_, 1, 0);
   auto* farben = new QTabWidget(s);
   farben->setObjectName("globalFarben");
@@ -764,13 +749,13 @@ QWidget* BaukastenTool::StuetzflaechenSeite() {
 QWidget* BaukastenTool::LageSeite() {
   QGridLayout* g;
   QWidget* s = Seite(nullptr, g);
-  gFaktor_ = Feld(s, "globalFaktor", "0,2");
+  gFaktor_ = Eingabe(s, "globalFaktor", "0,2");
   g->addWidget(new QLabel("Faktor:", s), 0, 0);
   g->addWidget(gFaktor_, 0, 1);
   auto* versch = new QGroupBox("Verschiebung", s);
   auto* vg = new QGridLayout(versch);
-  gVerschX_ = Feld(versch, "globalVerschiebungX", "0", 50);
-  gVerschZ_ = Feld(versch, "globalVerschiebungZ", "0", 50);
+  gVerschX_ = Eingabe(versch, "globalVerschiebungX", "0", 50);
+  gVerschZ_ = Eingabe(versch, "globalVerschiebungZ", "0", 50);
   vg->addWidget(new QLabel("x:", versch), 0, 0);
   vg->addWidget(gVerschX_, 0, 1);
   vg->addWidget(new QLabel("z:", versch), 1, 0);
@@ -786,14 +771,14 @@ QWidget* BaukastenTool::LageSeite() {
   auto* dreh = new QGroupBox("Drehvektor/Winkel", s);
   auto* dg = new QGridLayout(dreh);
   for (int i = 0; i < 3; ++i) {
-    gAchse_[i] = Feld(dreh, QString("globalAchse%1").arg(i + 1), {}, 60);
+    gAchse_[i] = Eingabe(dreh, QString("globalAchse%1").arg(i + 1), {}, 60);
     dg->addWidget(gAchse_[i], i, 0);
   }
-  gWinkel_ = Feld(dreh, "globalWinkel", {}, 60);
+  gWinkel_ = Eingabe(dreh, "globalWinkel", {}, 60);
   dg->addWidget(new QLabel("Winkel (rad)", dreh), 3, 0);
   dg->addWidget(gWinkel_, 4, 0);
   g->addWidget(dreh, 0, 2, 3, 1);
-  gTextDrehung_ = Feld(s, "globalTextDrehung");
+  gTextDrehung_ = Eingabe(s, "globalTextDrehung");
   g->addWidget(new QLabel("Drehung Texte:", s), 2, 0);
   g->addWidget(gTextDrehung_, 2, 1);
   g->addWidget(FarbLabel(s, "Hintergrundfarbe wählen", "HG"), 3, 0, 1, 2);

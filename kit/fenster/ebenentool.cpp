@@ -1,5 +1,7 @@
 #include "kit/fenster/ebenentool.h"
 
+#include "gui/bausteine.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,7 +13,7 @@
 namespace orvalo {
 namespace {
 
-QLineEdit* Feld(QWidget* eltern, const QString& name, bool ausgabe = false) {
+QLineEdit* Zahlfeld(QWidget* eltern, const QString& name, bool ausgabe = false) {
   auto* feld = new QLineEdit(eltern);
   feld->setObjectName(name);
   feld->setFixedWidth(ausgabe ? 90 : 70);
@@ -30,7 +32,6 @@ QLabel* Text(const QString& text, QWidget* eltern) {
   return label;
 }
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -68,7 +69,7 @@ QWidget* EbenenTool::ParameterRahmen() {
     gitter->addWidget(Text(kopf[v], rahmen), 0, 2 * v + 1);
     for (int k = 0; k < 3; ++k) {
       int i = 3 * v + k;
-      parameter[i] = Feld(rahmen, QString("Text%1").arg(i + 1));
+      parameter[i] = Zahlfeld(rahmen, QString("Text%1").arg(i + 1));
       gitter->addWidget(parameter[i], k, 2 * v + 1);
       connect(parameter[i], &QLineEdit::textChanged, this, [this] {
         if (zustand_ == 0) ParameterGeaendert();
@@ -87,7 +88,7 @@ QWidget* EbenenTool::ParameterfreiRahmen() {
   const char* hinter[4] = {"x +", "y +", "z +", "= 0"};
   const char* namen[4] = {"a", "b", "c", "d"};
   for (int i = 0; i < 4; ++i) {
-    allgemein[i] = Feld(allg, namen[i]);
+    allgemein[i] = Zahlfeld(allg, namen[i]);
     zeile->addWidget(allgemein[i]);
     zeile->addWidget(Text(hinter[i], allg));
     connect(allgemein[i], &QLineEdit::textChanged, this, [this] {
@@ -99,14 +100,14 @@ QWidget* EbenenTool::ParameterfreiRahmen() {
   auto* hesse = new QGroupBox("Hessesche Normalform", rahmen);
   auto* gitter = new QGridLayout(hesse);
   for (int i = 0; i < 4; ++i) {
-    hesseZaehler[i] = Feld(hesse, QString("hesse%1").arg(namen[i]), true);
+    hesseZaehler[i] = Zahlfeld(hesse, QString("hesse%1").arg(namen[i]), true);
     gitter->addWidget(hesseZaehler[i], 0, 2 * i);
     gitter->addWidget(Text(hinter[i] == std::string("= 0") ? "" : hinter[i], hesse), 0, 2 * i + 1);
   }
   auto* strich = new QFrame(hesse);
   strich->setFrameShape(QFrame::HLine);
   gitter->addWidget(strich, 1, 0, 1, 7);
-  hesseNenner = Feld(hesse, "hesseNenner", true);
+  hesseNenner = Zahlfeld(hesse, "hesseNenner", true);
   hesseNenner->setFixedWidth(140);
   hesseNenner->setAlignment(Qt::AlignCenter);
   gitter->addWidget(hesseNenner, 2, 2, 1, 3, Qt::AlignCenter);
@@ -118,7 +119,7 @@ QWidget* EbenenTool::ParameterfreiRahmen() {
   const char* achse[3] = {"x", "y", "z"};
   const char* gross[3] = {"X", "Y", "Z"};
   for (int i = 0; i < 3; ++i) {
-    achsen[i] = Feld(abschnitt, QString("achse%1").arg(gross[i]), true);
+    achsen[i] = Zahlfeld(abschnitt, QString("achse%1").arg(gross[i]), true);
     agitter->addWidget(Text(achse[i], abschnitt), 0, 2 * i);
     agitter->addWidget(achsen[i], 1, 2 * i);
     agitter->addWidget(Text(i < 2 ? "+" : "= 1", abschnitt), 0, 2 * i + 1, 2, 1);

@@ -1,10 +1,10 @@
 // The tabs "Gerade", "Ebene" and "Text", and reading every tab's fields.
 #include <QGridLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
+#include "gui/lokale.h"
 #include "kit/fenster/reiter.h"
 #include "kit/fenster/reiter_bausteine.h"
 #include "numbers/zahltext.h"
@@ -15,20 +15,12 @@ using namespace reiter;
 
 namespace {
 
-std::string S(const QLineEdit* f) { return f->text().toStdString(); }
 
 template <std::size_t N>
 std::array<std::string, N> Texte(const std::array<QLineEdit*, N>& felder) {
   std::array<std::string, N> t;
   for (std::size_t i = 0; i < N; ++i) t[i] = S(felder[i]);
   return t;
-}
-
-// Decimal separator of the user's number settings (German comma for C/POSIX).
-std::string Dezimalzeichen() {
-  const QLocale ort = QLocale::system();
-  if (ort.language() == QLocale::C) return ",";
-  return ort.decimalPoint().toStdString();
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "gui/bausteine.h"
+#include "gui/lokale.h"
 #include "numbers/rechenzeile.h"
 #include "gui/fenstermasse.h"
 #include "gui/lichtfarben.h"
@@ -28,22 +30,17 @@ namespace {
 // Qt's resize events give the inner height, so this much is added back.
 constexpr int kRahmen = 450;
 
-QPushButton* Knopf(const char* text, const char* name, QWidget* eltern) {
-  auto* k = new QPushButton(QString::fromUtf8(text), eltern);
-  k->setObjectName(QString::fromUtf8(name));
+// Buttons that Enter in the calculation line must not press.
+QPushButton* Knopf(QWidget* eltern, const char* name, const char* text) {
+  QPushButton* k = orvalo::Knopf(eltern, QString::fromUtf8(name), QString::fromUtf8(text));
   k->setAutoDefault(false);
   return k;
 }
 
 }  // namespace
 
-QString Dezimalzeichen(const QLocale& locale) {
-  if (locale.language() == QLocale::C) return QStringLiteral(",");
-  return locale.decimalPoint();
-}
-
 Form72::Form72(QWidget* parent)
-    : QWidget(parent), dezimalzeichen_(Dezimalzeichen(QLocale::system())) {
+    : QWidget(parent), dezimalzeichen_(Dezimalzeichen()) {
   setWindowTitle(QStringLiteral("Notizen"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -92,12 +89,12 @@ Form72::Form72(QWidget* parent)
   StellenAnzeigen();
   connect(stellen_, &QScrollBar::valueChanged, this, &Form72::StellenAnzeigen);
 
-  loeschen_ = Knopf("&Löschen", "Command1", this);
-  berechnen_ = Knopf("&Berechnen", "Command2", this);
-  sammeln_ = Knopf("S&ammeln", "Command3", this);
-  drucken_ = Knopf("&Drucken", "Command4", this);
-  schliessen_ = Knopf("&Schließen", "Command5", this);
-  html_ = Knopf("&Html", "Command6", this);
+  loeschen_ = Knopf(this, "Command1", "&Löschen");
+  berechnen_ = Knopf(this, "Command2", "&Berechnen");
+  sammeln_ = Knopf(this, "Command3", "S&ammeln");
+  drucken_ = Knopf(this, "Command4", "&Drucken");
+  schliessen_ = Knopf(this, "Command5", "&Schließen");
+  html_ = Knopf(this, "Command6", "&Html");
   html_->hide();  // kept from the original layout; it has no effect
 
   connect(loeschen_, &QPushButton::clicked, this, &Form72::Loeschen);
@@ -118,7 +115,7 @@ void Form72::Berechnen() {
   std::string zeile = text1_->text().toStdString();
   RechenzeileErgebnis ergebnis = RechenzeileAuswerten(zeile, grad_->isChecked());
   std::string anhang =
-      RechenzeileErgebnisText(ergebnis.wert, stellen_->value(), dezimalzeichen_.toStdString());
+      RechenzeileErgebnisText(ergebnis.wert, stellen_->value(), dezimalzeichen_);
   text1_->setText(text1_->text() + QString::fromStdString(anhang));
 }
 

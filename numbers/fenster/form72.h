@@ -5,9 +5,9 @@
 //   typed "2*3="  →  Text1 shows "2·3 = 6,000"  (three decimals, comma locale)
 #include <QString>
 #include <QWidget>
+#include <string>
 
 class QLineEdit;
-class QLocale;
 class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
@@ -17,9 +17,6 @@ class QLabel;
 class QGroupBox;
 
 namespace orvalo {
-
-// The decimal separator of a locale; "," for the C locale (German interface).
-QString Dezimalzeichen(const QLocale& locale);
 
 class Form72 : public QWidget {
   Q_OBJECT
@@ -41,7 +38,7 @@ class Form72 : public QWidget {
   void Anordnen();
   void StellenAnzeigen();
 
-  QString dezimalzeichen_;
+  std::string dezimalzeichen_;
   QLineEdit* text1_;
   QPlainTextEdit* text2_;
   QGroupBox* winkel_;

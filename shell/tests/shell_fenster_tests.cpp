@@ -26,6 +26,7 @@
 #include "gui/aussenprogramme.h"
 #include "gui/einzelinstanz.h"
 #include "gui/fenstermasse.h"
+#include "gui/lokale.h"
 #include "numbers/fenster/form72.h"
 #include "shell/orvalo.h"
 #include "shell/tmpverzeichnis.h"
@@ -252,9 +253,9 @@ class ShellFensterTest : public QObject {
   }
 
   void dezimalzeichen() {
-    QCOMPARE(Dezimalzeichen(QLocale::c()), QStringLiteral(","));
-    QCOMPARE(Dezimalzeichen(QLocale(QLocale::German, QLocale::Germany)), QStringLiteral(","));
-    QCOMPARE(Dezimalzeichen(QLocale(QLocale::English, QLocale::UnitedStates)), QStringLiteral("."));
+    QCOMPARE(Dezimalzeichen(QLocale::c()), std::string(","));
+    QCOMPARE(Dezimalzeichen(QLocale(QLocale::German, QLocale::Germany)), std::string(","));
+    QCOMPARE(Dezimalzeichen(QLocale(QLocale::English, QLocale::UnitedStates)), std::string("."));
   }
 
   // Keys as typed; the test runs in the C locale, so the comma is used.
