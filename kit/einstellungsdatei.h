@@ -1,105 +1,81 @@
 #pragma once
-// The settings file "3d.txt": the look of the construction kit, its tools and
-// the vector window, and the directory for temporary files. It is a sequence
-// of records, one a line, in eleven sections that each start with a marker
-// record ("**************KS******************" …). Readers take the values in
-// order and split at line ends and at commas, so no value may hold a comma:
-// decimal numbers are written with a point.
+// The settings file "3d.txt": the look of the construction kit, its tabs and
+// tools, the vector window and the world, and the directory for temporary
+// files. It is a sequence of records, one a line, in eleven sections that
+// each start with a marker record ("**************KS******************" …).
+// Readers take the values in order and split at line ends and at commas, so
+// no value may hold a comma: decimal numbers are written with a point.
+//   **************KS******************
+//   200          (1.1 plane colour, red)
+//   …
+//   TMPSPEICHER:XXX   (11.20 the directory for temporary files; XXX: not set)
 //
-// The layout itself (markers, records per section, splitting, writing the
-// whole file) is the scene writer's (vrml/vrmlzustand.h); this file adds the
-// typed meaning of every value record for the kit. `KitEinstellungen` is a
-// transfer object, not state: the kit window fills it from its controls and
-// the shared state before writing and applies it to them after reading
-// (`DreiDLaden`).
+// One table (einstellungsdatei.cpp) lists every value record with its home in
+// the program's state, how it is read and how it is written; the state
+// objects are the only place where the values live:
+//   colours of the tabs and tools      KitFarben
+//   tab presets, size of the KS,
+//   support look, record 9.13          KitZustand
+//   Faktor, axes, cylinder radius,
+//   vector window, background, world
+//   position and rotation, TmpSpeicher VrmlZustand
+// Reading stops at the first missing record: what was read is in force, every
+// other value keeps what it had.
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "kit/kitfarben.h"
+#include "kit/modell.h"
 #include "vrml/vrmlzustand.h"
 
 namespace orvalo {
 
-struct KitEinstellungen {
-  // The colours of the tabs (sections 1 to 8) and of the solid tool and the
-  // world background (section 11).
-  KitFarben farben;
-
-  // 1 "KS" tab
-  int ksGroesse = 6;
-  int ksTransparenz = 80;
-  std::array<bool, 3> ksFlaechen{true, false, false};
-  std::array<bool, 3> ksRaster{true, false, false};
-  double ksSchriftgroesse = 8;
-  bool ksDreiD = false;
-  // 2 "Punkt" tab
-  std::string punktLaenge = "0,25";
-  bool punktStuetze = false;
-  // 3 "Strecke" tab
-  bool streckeStuetze = false;
-  bool streckeStuetzflaeche = false;
-  // 4 "Fläche" tab
-  int flaecheTransparenz = 80;
-  bool flaecheUmrandung = true;
-  bool flaecheStuetze = false;
-  bool flaecheStuetzflaeche = false;
-  // 5 "Vektor" tab
-  bool vektorStuetze = false;
-  bool vektorStuetzflaeche = false;
-  // 6 "Gerade" tab
-  bool geradeStuetze = false;
-  bool geradeStuetzflaeche = false;
-  // 7 "Ebene" tab (record 7.7 is written from the "Fläche" slider, never read)
-  bool ebeneUmrandung = true;
-  bool ebeneStuetze = true;
-  bool ebeneStuetzflaeche = false;
-  std::array<std::string, 8> ebeneEcken{"-6", "-6", "-6", "6", "6", "-6", "6", "6"};
-  // 8 "Text" tab
-  std::string textSchriftgroesse = "12";
-  bool textDreiD = false;
-  // 9 global look (solid tool)
-  RgbFarbe stuetzFlaeche;
-  RgbFarbe stuetzRand;
-  RgbFarbe stuetzFarbe;
-  bool stuetzUmrandung = false;
-  double faktor = 0.2;
-  int stuetzTransparenz = 80;
-  std::string merker = "0";  // record 9.13, carried from reading to writing
-  bool achsenZylinder = false;
-  double zylinderradius = 0.025;
-  // 10 vector window: nine colour components and nine carried values
-  std::array<std::string, 18> vektorfenster{"0", "0", "0", "0", "0", "0", "0", "0", "0",
-                                            "0", "0", "0", "0", "0", "0", "0", "0", "0"};
-  // 11 solid tool and world (sphere, cylinder, cone and background colours are
-  // in `farben`)
-  std::array<std::string, 2> weltVerschiebung{"0", "0"};
-  std::array<std::string, 4> weltDrehung{"0", "0", "1", "0"};
-  std::string textDrehung = "0";
-  std::string tmpSpeicher;
+// The homes of the records: the application's state, by reference.
+struct EinstellungsZiele {
+  VrmlZustand& vrml;
+  KitZustand& kit;
+  KitFarben& farben;
 };
 
-// The typed table has one entry per value record of the layout (119).
-int KitSatzAnzahl();
-// The first `anzahl` records of the file (markers counted, as
-// EinstellungenZerlegen returns it) into `e`; the rest keep their value.
-void KitEinstellungenAusSaetzen(const Einstellungen& saetze, int anzahl, KitEinstellungen& e);
-// Every value record from `e`.
-void KitEinstellungenInSaetze(const KitEinstellungen& e, Einstellungen& saetze);
+// The sections: marker record and number of value records.
+inline constexpr int kEinstellungsAbschnittAnzahl = 11;
+struct EinstellungsAbschnitt {
+  std::string_view marke;  // written exactly so, not checked when read
+  int werte;
+};
+extern const std::array<EinstellungsAbschnitt, kEinstellungsAbschnittAnzahl> kEinstellungsAbschnitte;
 
-// Reads the records in order into `e`. Reading stops at the first missing
-// record; what was read so far is in force. Returns the number of records
-// read (markers included).
-int EinstellungenAusText(std::string_view text, KitEinstellungen& e);
+// Number of value records that the table describes (119).
+int EinstellungsSatzAnzahl();
 
-// The whole file text, CR LF after every record.
-std::string EinstellungenDateiText(const KitEinstellungen& e);
+// Reads the text into the state. Returns the number of records taken,
+// markers included (130 for a whole file).
+int EinstellungenAusText(std::string_view text, const EinstellungsZiele& ziele);
 
-// Reads the file (Windows-1252 or UTF-8); false when it cannot be read, and
-// `e` keeps its values.
-bool DreiDDateiLesen(const std::filesystem::path& datei, KitEinstellungen& e);
-// Writes the file in Windows-1252, atomically; false when that fails.
-bool DreiDDateiSchreiben(const std::filesystem::path& datei, const KitEinstellungen& e);
+// The whole file text, CR LF after every record. `programm` is the program
+// directory: a TmpSpeicher that names it (or is empty) is written "XXX", so
+// the file does not pin this folder.
+std::string EinstellungenText(const EinstellungsZiele& ziele, const std::filesystem::path& programm);
+
+// The file (Windows-1252 or UTF-8). A missing file changes nothing: false.
+bool EinstellungenLesen(const std::filesystem::path& datei, const EinstellungsZiele& ziele);
+// Writes the file in Windows-1252 (UTF-8 when the directory has a character
+// that code page lacks), atomically; false when that fails.
+bool EinstellungenSchreiben(const std::filesystem::path& datei, const EinstellungsZiele& ziele,
+                            const std::filesystem::path& programm);
+
+// The directory window's "Speichern" rewrites only the last record. The
+// settings text with its tail replaced: everything before the first
+// "TMPSPEICHER:" is kept, then "TMPSPEICHER:" + directory + CR LF. Nothing
+// when the marker is missing or stands at the very beginning.
+std::optional<std::string> TmpSpeicherEintragen(std::string_view einstellungen,
+                                                std::string_view verzeichnis);
+// The same on the file, atomically; false when the file is missing, has no
+// marker or cannot be written.
+bool TmpSpeicherSpeichern(const std::filesystem::path& einstellungsdatei,
+                          std::string_view verzeichnis);
 
 }  // namespace orvalo

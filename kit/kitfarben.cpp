@@ -27,7 +27,7 @@ constexpr FarbZiel kZiele[] = {
     {"Schiebezylinder", "Farbe Zylinder wählen", &KitFarben::schiebezylinder},
     {"SpatFläche", "Farbe Fläche wählen", &KitFarben::spatFlaeche},
     {"SpatRand", "Farbe Rand wählen", &KitFarben::spatRand},
-    {"HG", "Hintergrundfarbe wählen", &KitFarben::hintergrund},
+    {"HG", "Hintergrundfarbe wählen", nullptr},
 };
 
 }  // namespace
@@ -42,7 +42,26 @@ const FarbZiel* FarbZielSuchen(std::string_view ziel) {
 
 RgbFarbe* FarbeVonZiel(KitFarben& farben, std::string_view ziel) {
   const FarbZiel* z = FarbZielSuchen(ziel);
-  return z ? &(farben.*(z->farbe)) : nullptr;
+  return z && z->farbe ? &(farben.*(z->farbe)) : nullptr;
+}
+
+Farbe AlsFarbe(const RgbFarbe& f) { return {double(f.rot), double(f.gruen), double(f.blau)}; }
+RgbFarbe AlsRgb(const Farbe& f) {
+  return {FarbWertBegrenzen(f.rot), FarbWertBegrenzen(f.gruen), FarbWertBegrenzen(f.blau)};
+}
+
+RgbFarbe ZielFarbeLesen(const KitFarben& farben, const VrmlZustand& vrml, std::string_view ziel) {
+  if (ziel == "HG") return AlsRgb(vrml.hintergrundFarbe);
+  if (const RgbFarbe* f = FarbeVonZiel(const_cast<KitFarben&>(farben), ziel)) return *f;
+  return {};
+}
+
+void ZielFarbeSetzen(KitFarben& farben, VrmlZustand& vrml, std::string_view ziel,
+                     const RgbFarbe& farbe) {
+  if (ziel == "HG") vrml.hintergrundFarbe = AlsFarbe(farbe);
+  if (RgbFarbe* f = FarbeVonZiel(farben, ziel)) *f = farbe;
+  if (ziel == "KSAchse") vrml.achsenFarbe = AlsFarbe(farbe);
+  if (ziel == "KSRaster") vrml.rasterFarbe = AlsFarbe(farbe);
 }
 
 bool WeisseSchrift(const RgbFarbe& farbe) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "vrml/vrmlzustand.h"
+
 namespace orvalo {
 
 struct RgbFarbe {
@@ -16,10 +18,10 @@ struct RgbFarbe {
   bool operator==(const RgbFarbe&) const = default;
 };
 
-// One colour per chooser target. Grid and axis start as the kit sets them when
-// it opens; the slider colours as the solid tool sets them when it opens. In
-// the running program the background of the world ("HG") is the writer's
-// Hintergrundfarbe; `hintergrund` here carries it to and from the settings.
+// One colour per chooser target, with the colours a new user starts with.
+// Grid and axis start as the kit sets them when it opens; the slider colours
+// as the solid tool sets them when it opens. The background of the world
+// ("HG") is the writer's Hintergrundfarbe (vrml/vrmlzustand.h).
 struct KitFarben {
   RgbFarbe ksFlaeche;
   RgbFarbe ksRaster{200, 200, 200};
@@ -41,11 +43,10 @@ struct KitFarben {
   RgbFarbe schiebezylinder{150, 150, 150};
   RgbFarbe spatFlaeche{120, 160, 255};
   RgbFarbe spatRand{0, 0, 120};
-  RgbFarbe hintergrund;
 };
 
 // A chooser target: its name, the caption of the label that shows the colour
-// and where the colour lives.
+// and where the colour lives (nullptr: the world's background).
 struct FarbZiel {
   std::string_view name;
   std::string_view beschriftung;
@@ -55,9 +56,21 @@ struct FarbZiel {
 // Every target in the order of the colour chooser's table.
 std::span<const FarbZiel> FarbZiele();
 
-// The colour of a target, or nullptr for a name that is no target.
+// The colour of a target in KitFarben, or nullptr for "HG" and for a name
+// that is no target.
 RgbFarbe* FarbeVonZiel(KitFarben& farben, std::string_view ziel);
 const FarbZiel* FarbZielSuchen(std::string_view ziel);
+
+// A target's colour in the running program, "HG" included; setting "KSAchse"
+// or "KSRaster" also sets the writer's axis or grid colour. Unknown targets
+// read black and set nothing.
+RgbFarbe ZielFarbeLesen(const KitFarben& farben, const VrmlZustand& vrml, std::string_view ziel);
+void ZielFarbeSetzen(KitFarben& farben, VrmlZustand& vrml, std::string_view ziel,
+                     const RgbFarbe& farbe);
+
+// The writer's colours (0 … 255 as double) and the kit's whole numbers.
+Farbe AlsFarbe(const RgbFarbe& f);
+RgbFarbe AlsRgb(const Farbe& f);
 
 // A label that shows a colour writes its text white on dark colours:
 // red + green + blue < 331.5.

@@ -5,6 +5,7 @@
 
 #include "common/programmverzeichnis.h"
 #include "common/textdatei.h"
+#include "kit/einstellungsdatei.h"
 #include "kit/modell.h"
 
 namespace orvalo {
@@ -72,9 +73,9 @@ int SkriptKompilieren(const std::vector<std::string>& argumente, std::ostream& a
   // Settings as the kit window reads them; without a 3d.txt the defaults hold.
   ProgrammverzeichnisEinrichten();
   VrmlZustand vrml;
-  EinstellungenLesen(vrml, EinstellungsDatei());
   KitZustand kit;
-  KitEinstellungenUebernehmen(vrml, kit);
+  KitFarben farben;
+  EinstellungenLesen(EinstellungsDatei(), {vrml, kit, farben});
 
   std::string welt = SkriptUebersetzen(SkriptAusDatei(*inhalt), angaben.sensor, vrml, kit);
   welt += "\r\n";

@@ -104,30 +104,7 @@ fs::path TmpVerzeichnis(VrmlZustand& vrml, const fs::path& programm) {
   return fs::path(vrml.tmpSpeicher);
 }
 
-bool Gesetzt(const VrmlZustand& vrml, int abschnitt, int nummer) {
-  return !EinstellungWert(vrml, abschnitt, nummer).empty();
-}
-
-double ZahlWert(const VrmlZustand& vrml, int abschnitt, int nummer, double vorher) {
-  return Gesetzt(vrml, abschnitt, nummer) ? ZahlLesen(EinstellungWert(vrml, abschnitt, nummer))
-                                          : vorher;
-}
-
-Farbe FarbWert(const VrmlZustand& vrml, int abschnitt, int erste, Farbe vorher) {
-  return Gesetzt(vrml, abschnitt, erste + 2) ? EinstellungFarbe(vrml, abschnitt, erste) : vorher;
-}
-
 }  // namespace
-
-void KitEinstellungenUebernehmen(const VrmlZustand& vrml, KitZustand& kit) {
-  StuetzLook& look = kit.stuetzLook;
-  look.flaeche = FarbWert(vrml, 9, 1, look.flaeche);
-  look.rand = FarbWert(vrml, 9, 4, look.rand);
-  look.stuetze = FarbWert(vrml, 9, 7, look.stuetze);
-  look.umrandung = ZahlWert(vrml, 9, 10, look.umrandung);
-  look.transparenzProzent = ZahlWert(vrml, 9, 12, look.transparenzProzent);
-  kit.ksGroesse = ZahlWert(vrml, 1, 4, kit.ksGroesse);
-}
 
 std::string SkriptUebersetzen(std::string_view skript, bool sensor, VrmlZustand& vrml,
                               KitZustand& kit) {

@@ -31,6 +31,41 @@ struct StuetzLook {
   double umrandung = 1;
 };
 
+// What the entry tabs start with and the settings file keeps: the tab
+// controls show these values and write them back before the file is saved.
+struct ReiterVorgaben {
+  // "KS"
+  int ksTransparenz = 80;
+  std::array<bool, 3> ksFlaechen{true, false, false};
+  std::array<bool, 3> ksRaster{true, false, false};
+  double ksSchriftgroesse = 8;
+  bool ksDreiD = false;
+  // "Punkt"
+  std::string punktLaenge = "0,25";
+  bool punktStuetze = false;
+  // "Strecke"
+  bool streckeStuetze = false;
+  bool streckeStuetzflaeche = false;
+  // "Fläche"
+  int flaecheTransparenz = 80;
+  bool flaecheUmrandung = true;
+  bool flaecheStuetze = false;
+  bool flaecheStuetzflaeche = false;
+  // "Vektor", "Gerade"
+  bool vektorStuetze = false;
+  bool vektorStuetzflaeche = false;
+  bool geradeStuetze = false;
+  bool geradeStuetzflaeche = false;
+  // "Ebene"
+  bool ebeneUmrandung = true;
+  bool ebeneStuetze = true;
+  bool ebeneStuetzflaeche = false;
+  std::array<std::string, 8> ebeneEcken{"-6", "-6", "-6", "6", "6", "-6", "6", "6"};
+  // "Text"
+  std::string textSchriftgroesse = "12";
+  bool textDreiD = false;
+};
+
 // Module state of the kit that lives as long as the program. The world's
 // look, Faktor, TextDrehung, TmpSpeicher and the defined points live in the
 // writer's VrmlZustand, which the update receives beside this.
@@ -38,15 +73,12 @@ struct KitZustand {
   Objekttabelle objekttabelle;  // read by the geometry calculator
   StuetzLook stuetzLook;
   double ksGroesse = 6;  // size K of the "KS" tab: planes parallel to z span -K … K
+  ReiterVorgaben reiter;
+  std::string merker913 = "0";  // a settings record that is only carried along
   // 11: the next change of the script box runs the update; 1: idle. The
   // vector window uses 2 and 22.
   int autoStatus = 1;
 };
-
-// Takes the kit's values from the settings records that EinstellungenLesen
-// has read into vrml.einstellungen: the support look (section 9), the size of
-// the coordinate system (record 1.4). Records that are missing keep the value.
-void KitEinstellungenUebernehmen(const VrmlZustand& vrml, KitZustand& kit);
 
 // Compiles a script into the world text (VrmlKopf … VrmlEnde). Line ends may
 // be CR LF, LF or CR. Empties and refills the defined points and the object

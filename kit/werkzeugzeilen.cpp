@@ -61,25 +61,6 @@ std::string SchalterBeschriftung(double x, double y, double z, double breite, in
 
 }  // namespace
 
-WerkzeugFarbe* ZielFarbe(WerkzeugZustand& zustand, std::string_view ziel) {
-  struct Eintrag {
-    std::string_view ziel;
-    WerkzeugFarbe WerkzeugZustand::*farbe;
-  };
-  static constexpr Eintrag kZiele[] = {
-      {"Kugel", &WerkzeugZustand::kugel},
-      {"Zylinder", &WerkzeugZustand::zylinder},
-      {"Schiebekugel", &WerkzeugZustand::schiebeKugel},
-      {"Schiebezylinder", &WerkzeugZustand::schiebeZylinder},
-      {"SpatFläche", &WerkzeugZustand::spatFlaeche},
-      {"SpatRand", &WerkzeugZustand::spatRand},
-      {"HG", &WerkzeugZustand::hintergrund},
-  };
-  for (const Eintrag& e : kZiele)
-    if (e.ziel == ziel) return &(zustand.*e.farbe);
-  return nullptr;
-}
-
 bool SchriftWeiss(const WerkzeugFarbe& f) { return WeisseSchrift(f); }
 
 std::string PunktFeld(std::string_view feld) {
@@ -240,27 +221,29 @@ std::string FaktorText(double faktor) {
 }
 
 GlobalFelder GlobalFelderAus(const WerkzeugZustand& z) {
-  auto texte = [](const WerkzeugFarbe& f) {
+  auto texte = [](const Farbe& farbe) {
+    const RgbFarbe f = AlsRgb(farbe);
     return std::array<std::string, 3>{std::to_string(f.rot), std::to_string(f.gruen),
                                       std::to_string(f.blau)};
   };
   GlobalFelder f;
-  f.stuetze = texte(z.stuetze);
-  f.flaeche = texte(z.stuetzFlaeche);
-  f.rand = texte(z.stuetzRand);
-  f.transparenz = z.stuetzTransparenz;
-  f.umrandung = z.umrandung == 1;
-  f.faktor = FaktorText(z.faktor);
-  f.verschiebungX = z.verschiebungX;
-  f.verschiebungZ = z.verschiebungZ;
-  f.drehachse = {z.drehung[0], z.drehung[2], z.drehung[1]};
-  f.winkel = z.drehung[3];
-  f.textDrehung = z.textDrehung;
+  f.stuetze = texte(z.stuetz.stuetze);
+  f.flaeche = texte(z.stuetz.flaeche);
+  f.rand = texte(z.stuetz.rand);
+  f.transparenz = static_cast<int>(z.stuetz.transparenzProzent);
+  f.umrandung = z.stuetz.umrandung == 1;
+  f.faktor = FaktorText(z.vrml.faktor);
+  f.verschiebungX = z.vrml.weltVerschiebung[0];
+  f.verschiebungZ = z.vrml.weltVerschiebung[1];
+  const auto& d = z.vrml.weltDrehung;
+  f.drehachse = {d[0], d[2], d[1]};
+  f.winkel = d[3];
+  f.textDrehung = z.vrml.textDrehung;
   return f;
 }
 
 void GlobalStandard(GlobalFelder& f, WerkzeugZustand& zustand) {
-  zustand.hintergrund = WerkzeugFarbe{255, 255, 235};
+  zustand.vrml.hintergrundFarbe = {255, 255, 235};
   f.textDrehung = "1,57";
   f.verschiebungX = f.verschiebungZ = "0";
   f.faktor = "0,35";
@@ -269,31 +252,32 @@ void GlobalStandard(GlobalFelder& f, WerkzeugZustand& zustand) {
 }
 
 void EinstellungenUebernehmen(const GlobalFelder& f, WerkzeugZustand& z) {
-  z.verschiebungX = ZahlFeld(f.verschiebungX);
-  z.verschiebungZ = ZahlFeld(f.verschiebungZ);
-  z.faktor = ZahlLesen(f.faktor);
+  z.vrml.weltVerschiebung = {ZahlFeld(f.verschiebungX), ZahlFeld(f.verschiebungZ)};
+  z.vrml.faktor = ZahlLesen(f.faktor);
   // The fields from top to bottom hold the axis components x, z and y.
-  z.drehung = {ZahlFeld(f.drehachse[0]), ZahlFeld(f.drehachse[2]), ZahlFeld(f.drehachse[1]),
-               ZahlFeld(f.winkel)};
-  z.textDrehung = ZahlFeld(f.textDrehung);
+  z.vrml.weltDrehung = {ZahlFeld(f.drehachse[0]), ZahlFeld(f.drehachse[2]),
+                        ZahlFeld(f.drehachse[1]), ZahlFeld(f.winkel)};
+  z.vrml.textDrehung = ZahlFeld(f.textDrehung);
 }
 
 std::string GlobalUebernehmen(const GlobalFelder& f, WerkzeugZustand& z) {
   auto farbe = [](const std::array<std::string, 3>& t) {
-    return WerkzeugFarbe{FarbAnteil(t[0]), FarbAnteil(t[1]), FarbAnteil(t[2])};
+    return AlsFarbe(WerkzeugFarbe{FarbAnteil(t[0]), FarbAnteil(t[1]), FarbAnteil(t[2])});
   };
-  z.umrandung = f.umrandung ? 1 : 0;
-  z.stuetzTransparenz = f.transparenz;
-  z.stuetze = farbe(f.stuetze);
-  z.stuetzFlaeche = farbe(f.flaeche);
-  z.stuetzRand = farbe(f.rand);
+  const int umrandung = f.umrandung ? 1 : 0;
+  z.stuetz.umrandung = umrandung;
+  z.stuetz.transparenzProzent = f.transparenz;
+  z.stuetz.stuetze = farbe(f.stuetze);
+  z.stuetz.flaeche = farbe(f.flaeche);
+  z.stuetz.rand = farbe(f.rand);
   EinstellungenUebernehmen(f, z);
+  const auto& v = z.vrml.weltVerschiebung;
+  const auto& d = z.vrml.weltDrehung;
   std::string zeile = "Global " + RgbWieGetippt(f.stuetze) + "," + RgbWieGetippt(f.flaeche) + "," +
                       RgbWieGetippt(f.rand) + "," + Prozent(f.transparenz) + "," +
-                      MitBlank(z.umrandung) + " , " + RgbMuster(z.hintergrund) + "," +
-                      ZahlFeld(f.textDrehung) + " , " + ZahlFeld(f.faktor) + " , " + z.verschiebungX +
-                      " , " + z.verschiebungZ + " , " + z.drehung[0] + " , " + z.drehung[1] + " , " +
-                      z.drehung[2] + " , " + z.drehung[3];
+                      MitBlank(umrandung) + " , " + RgbMuster(AlsRgb(z.vrml.hintergrundFarbe)) + "," +
+                      ZahlFeld(f.textDrehung) + " , " + ZahlFeld(f.faktor) + " , " + v[0] + " , " +
+                      v[1] + " , " + d[0] + " , " + d[1] + " , " + d[2] + " , " + d[3];
   return Block({zeile});
 }
 

@@ -20,34 +20,26 @@
 #include <string_view>
 
 #include "kit/kitfarben.h"
+#include "kit/modell.h"
 
 namespace orvalo {
 
 // Colours are the kit's: three whole numbers 0 to 255.
 using WerkzeugFarbe = RgbFarbe;
 
-// What the tool reads and changes of the kit's module state.
+// What the tool reads and changes of the kit's module state, by reference:
+// the kit's colours (sphere, cylinder, cone, sliders, parallelepiped), the
+// support look and the writer's look of the world (background "HG", world
+// position and rotation, text rotation, Faktor).
 struct WerkzeugZustand {
-  WerkzeugFarbe kugel, zylinder, kegel;
-  WerkzeugFarbe schiebeKugel{0, 0, 200}, schiebeZylinder{150, 150, 150};
-  WerkzeugFarbe spatFlaeche{120, 160, 255}, spatRand{0, 0, 120};
-  // Support look: faces dropped from objects to the x-y plane.
-  WerkzeugFarbe stuetzFlaeche, stuetzRand, stuetze;
-  int stuetzTransparenz = 80;  // percent 0..100
-  int umrandung = 1;           // border flag 0/1
-  WerkzeugFarbe hintergrund;   // Hintergrundfarbe
-  std::string verschiebungX = "0", verschiebungZ = "0";     // WeltVerschiebung
-  std::array<std::string, 4> drehung{"1", "0", "0", "0"};  // WeltDrehung: axis x, y, z, angle
-  std::string textDrehung = "0";                          // TextDrehung
-  double faktor = 0.2;                                    // Faktor
+  KitFarben& farben;
+  StuetzLook& stuetz;
+  VrmlZustand& vrml;
 };
 
 // The colour chooser targets of the tool, in the order of its tabs.
 inline constexpr std::array<std::string_view, 7> kWerkzeugFarbziele{
     "Kugel", "Zylinder", "Schiebekugel", "Schiebezylinder", "SpatFläche", "SpatRand", "HG"};
-
-// The colour of a chooser target in the state; nullptr for other targets.
-WerkzeugFarbe* ZielFarbe(WerkzeugZustand& zustand, std::string_view ziel);
 
 // Text colour of a label that shows a colour: white on dark colours.
 bool SchriftWeiss(const WerkzeugFarbe& farbe);

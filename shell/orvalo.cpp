@@ -1,5 +1,7 @@
 #include "shell/orvalo.h"
 
+#include "kit/einstellungsdatei.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -65,8 +67,7 @@ Orvalo::Orvalo(Anwendungszustand& zustand, QWidget* parent)
   }
   // The settings file feeds the writer's state (look of the worlds,
   // TmpSpeicher) and the kit's (support look) for every window.
-  EinstellungenLesen(zustand_.vrml, EinstellungsDatei());
-  KitEinstellungenUebernehmen(zustand_.vrml, zustand_.kit);
+  EinstellungenLesen(EinstellungsDatei(), {zustand_.vrml, zustand_.kit, zustand_.kitFarben});
   setWindowTitle(QStringLiteral(" Orvalo 3D"));
 
   KnopfleisteBauen();

@@ -13,7 +13,7 @@
 
 #include "common/programmverzeichnis.h"
 #include "gui/fenstermasse.h"
-#include "kit/tmpspeicher.h"
+#include "kit/einstellungsdatei.h"
 
 namespace orvalo {
 namespace {

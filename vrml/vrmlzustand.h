@@ -8,11 +8,8 @@
 // One VrmlZustand is owned by the application and passed by reference to every
 // writer that reads or changes it; the writers never touch files.
 //
-// Also here: the one description of the settings file "3d.txt", eleven
-// sections of records whose values feed this state and the kit's tools: the
-// section table, the splitting into records (EinstellungenZerlegen) and the
-// one writer of the whole file (EinstellungenZusammensetzen). The kit's typed
-// records (kit/einstellungsdatei.h) build on these.
+// The settings file "3d.txt" fills parts of this state; its one description
+// (records, homes, reading and writing) is the kit's (kit/einstellungsdatei.h).
 #include <array>
 #include <filesystem>
 #include <map>
@@ -57,16 +54,6 @@ struct SkriptSammlungen {
   std::string schieberVerschiebung;    // routes of translation sliders
 };
 
-// The settings file as records: eleven sections, each a marker record and a
-// fixed number of value records (table kEinstellungsAbschnitte). Values are
-// kept as the text read; an empty text means "not read" and counts as 0.
-inline constexpr int kEinstellungsAbschnittAnzahl = 11;
-struct EinstellungsAbschnitt {
-  std::string_view marke;  // marker record, written exactly so
-  int werte;               // number of value records
-};
-extern const std::array<EinstellungsAbschnitt, kEinstellungsAbschnittAnzahl> kEinstellungsAbschnitte;
-
 // The last record holds this marker and the directory for temporary files;
 // kTmpUngesetzt (or an empty text) there means "not set": the program
 // directory is used.
@@ -76,12 +63,6 @@ inline constexpr std::string_view kTmpUngesetzt = "XXX";
 // The directory to write into: the program directory when not set.
 std::filesystem::path TmpVerzeichnisPfad(std::string_view tmpSpeicher,
                                          const std::filesystem::path& programmverzeichnis);
-
-struct Einstellungen {
-  // werte[a][i]: section a (0-based), value record i (0-based), as text.
-  std::array<std::vector<std::string>, kEinstellungsAbschnittAnzahl> werte;
-  Einstellungen();
-};
 
 struct VrmlZustand {
   // Look of the world (read by the writers).
@@ -95,14 +76,12 @@ struct VrmlZustand {
   Farbe achsenFarbe{65, 65, 65};
   Farbe rasterFarbe{200, 200, 200};
 
-  // Further values of the settings file used by the kit (see EinstellungenLesen).
-  double schriftgroesseKS = 8;    // record 1.12, label size of the "KS" tab
-  double dreiDTextKS = 0;         // record 1.13
-  double dreiDTextText = 0;       // record 8.5, also the labels of defined points
-  double faktor = 1;              // record 9.11, Faktor: scale of all coordinates
-  double merker913 = 0;           // record 9.13, carried from reading to writing
-  double zylinderRadius = 0.025;  // record 9.15, the kit's default cylinder radius
-  Einstellungen einstellungen;    // every record as text (tool colours, defaults)
+  double faktor = 1;              // Faktor: scale of all coordinates
+  double zylinderRadius = 0.025;  // the kit's default cylinder radius
+  // The vector window's colours and values as the settings file holds them
+  // (nine colour components, nine further values).
+  std::array<std::string, 18> vektorfenster{"0", "0", "0", "0", "0", "0", "0", "0", "0",
+                                            "0", "0", "0", "0", "0", "0", "0", "0", "0"};
 
   // Defined points and the text of the kit's list of point definitions.
   PunktTabelle definiertePunkte;
@@ -113,42 +92,5 @@ struct VrmlZustand {
 
   SkriptSammlungen skripte;
 };
-
-// Splits the settings text into the records of the layout: records are
-// separated by line ends and commas, blanks around them dropped, marker
-// records skipped unchecked. Fills `einstellungen` in file order and stops at
-// the first missing record; records not in the text keep their value.
-// Returns the number of records taken, markers included (130 for a whole file).
-int EinstellungenZerlegen(std::string_view text, Einstellungen& einstellungen);
-
-// The whole settings text: every marker as written in the table, every
-// record on a line of its own with CR LF. An empty record is written "0";
-// decimal commas become points (a comma would split the record), except in
-// the last record, the directory for temporary files, which goes as it is.
-std::string EinstellungenZusammensetzen(const Einstellungen& einstellungen);
-
-// Reads the settings text (the whole file, lines and commas separate records)
-// into the state. Reading stops at the first missing record: what was read is
-// in force, the rest keeps its value. Marker records are skipped unchecked.
-// Takes the axis-cylinder flag, background, world translation and rotation,
-// text rotation, TmpSpeicher ("TMPSPEICHER:" removed), the label size and 3D
-// flags, Faktor, record 9.13, the cylinder radius and keeps every record text.
-void EinstellungenAusText(VrmlZustand& zustand, std::string_view text);
-
-// The same from the file (Windows-1252 or UTF-8). A missing file changes
-// nothing and gives false.
-bool EinstellungenLesen(VrmlZustand& zustand, const std::filesystem::path& datei);
-
-// The settings text in the same layout (CR LF after every record), records
-// from zustand.einstellungen, with records 1.12, 1.13, 8.5, 9.11, 9.13 to
-// 9.15 and 11.10 to 11.20 taken from the typed state. The caller writes it in Windows-1252.
-std::string EinstellungenText(const VrmlZustand& zustand);
-
-// Record access by 1-based section and record number as in the file layout
-// (section 9, record 11 is Faktor). Out-of-range access reads "" / does nothing.
-std::string EinstellungWert(const VrmlZustand& zustand, int abschnitt, int nummer);
-void EinstellungSetzen(VrmlZustand& zustand, int abschnitt, int nummer, std::string wert);
-// Three consecutive records read as a colour (each value rounded).
-Farbe EinstellungFarbe(const VrmlZustand& zustand, int abschnitt, int ersteNummer);
 
 }  // namespace orvalo

@@ -41,26 +41,6 @@ namespace orvalo {
 namespace {
 
 
-Farbe AlsFarbe(const RgbFarbe& f) { return {double(f.rot), double(f.gruen), double(f.blau)}; }
-RgbFarbe AlsRgb(const Farbe& f) {
-  return {FarbWertBegrenzen(f.rot), FarbWertBegrenzen(f.gruen), FarbWertBegrenzen(f.blau)};
-}
-
-// Colours that the kit keeps and the solid tool shows and changes.
-struct GeteilteFarbe {
-  RgbFarbe KitFarben::*kit;
-  RgbFarbe WerkzeugZustand::*werkzeug;
-};
-constexpr GeteilteFarbe kGeteilteFarben[] = {
-    {&KitFarben::kugel, &WerkzeugZustand::kugel},
-    {&KitFarben::zylinder, &WerkzeugZustand::zylinder},
-    {&KitFarben::kegel, &WerkzeugZustand::kegel},
-    {&KitFarben::schiebekugel, &WerkzeugZustand::schiebeKugel},
-    {&KitFarben::schiebezylinder, &WerkzeugZustand::schiebeZylinder},
-    {&KitFarben::spatFlaeche, &WerkzeugZustand::spatFlaeche},
-    {&KitFarben::spatRand, &WerkzeugZustand::spatRand},
-};
-
 void LabelFaerben(QLabel* label, const RgbFarbe& f) {
   QPalette p = label->palette();
   p.setColor(QPalette::Window, QColor(f.rot, f.gruen, f.blau));
@@ -328,10 +308,7 @@ void baukasten::ScriptLoeschen() {
 void baukasten::Laden(const std::string& startSkript) {
   const std::filesystem::path programm = Programmverzeichnis();
   kasten_.sicherungAktiv = 0;
-  const std::filesystem::path datei = EinstellungsDatei();
-  EinstellungenLesen(vrml_, datei);
-  KitEinstellungenUebernehmen(vrml_, kit_);
-  DreiDLaden(datei);
+  DreiDLaden(EinstellungsDatei());
   farben_.ksAchse = {65, 65, 65};
   farben_.ksRaster = {200, 200, 200};
   vrml_.achsenFarbe = AlsFarbe(farben_.ksAchse);
@@ -378,21 +355,12 @@ void baukasten::changeEvent(QEvent* ereignis) {
 
 // ---- colours and the solid tool -------------------------------------------
 
-// The world's background is the writer's; every other target a kit colour.
 RgbFarbe baukasten::FarbeLesen(const std::string& ziel) const {
-  if (ziel == "HG") return AlsRgb(vrml_.hintergrundFarbe);
-  if (const RgbFarbe* f = FarbeVonZiel(farben_, ziel)) return *f;
-  return {};
+  return ZielFarbeLesen(farben_, vrml_, ziel);
 }
 
 void baukasten::FarbeSetzen(const std::string& ziel, const RgbFarbe& farbe) {
-  if (ziel == "HG") {
-    vrml_.hintergrundFarbe = AlsFarbe(farbe);
-  } else if (RgbFarbe* f = FarbeVonZiel(farben_, ziel)) {
-    *f = farbe;
-  }
-  if (ziel == "KSAchse") vrml_.achsenFarbe = AlsFarbe(farbe);
-  if (ziel == "KSRaster") vrml_.rasterFarbe = AlsFarbe(farbe);
+  ZielFarbeSetzen(farben_, vrml_, ziel, farbe);
   const bool werkzeugZiel = std::find(kWerkzeugFarbziele.begin(), kWerkzeugFarbziele.end(),
                                       ziel) != kWerkzeugFarbziele.end();
   if (werkzeugZiel && werkzeugFenster_) werkzeugFenster_->FarbeGeaendert(ziel);
@@ -412,36 +380,7 @@ void baukasten::ZeileAnhaengen(const std::string& text) { Anhaengen(text); }
 bool baukasten::AutomatischAktualisieren() const { return Check23->isChecked(); }
 void baukasten::AutoStatusSetzen(int wert) { kit_.autoStatus = wert; }
 
-// The tool's view of the shared state, read and written whole.
-WerkzeugZustand baukasten::Zustand() const {
-  WerkzeugZustand z;
-  for (const GeteilteFarbe& g : kGeteilteFarben) z.*g.werkzeug = farben_.*g.kit;
-  z.stuetzFlaeche = AlsRgb(kit_.stuetzLook.flaeche);
-  z.stuetzRand = AlsRgb(kit_.stuetzLook.rand);
-  z.stuetze = AlsRgb(kit_.stuetzLook.stuetze);
-  z.stuetzTransparenz = static_cast<int>(kit_.stuetzLook.transparenzProzent);
-  z.umrandung = static_cast<int>(kit_.stuetzLook.umrandung);
-  z.hintergrund = AlsRgb(vrml_.hintergrundFarbe);
-  z.verschiebungX = vrml_.weltVerschiebung[0];
-  z.verschiebungZ = vrml_.weltVerschiebung[1];
-  z.drehung = vrml_.weltDrehung;
-  z.textDrehung = vrml_.textDrehung;
-  z.faktor = vrml_.faktor;
-  return z;
-}
-
-void baukasten::ZustandUebernehmen(const WerkzeugZustand& z) {
-  for (const GeteilteFarbe& g : kGeteilteFarben) farben_.*g.kit = z.*g.werkzeug;
-  kit_.stuetzLook.flaeche = AlsFarbe(z.stuetzFlaeche);
-  kit_.stuetzLook.rand = AlsFarbe(z.stuetzRand);
-  kit_.stuetzLook.stuetze = AlsFarbe(z.stuetze);
-  kit_.stuetzLook.transparenzProzent = z.stuetzTransparenz;
-  kit_.stuetzLook.umrandung = z.umrandung;
-  vrml_.hintergrundFarbe = AlsFarbe(z.hintergrund);
-  vrml_.weltVerschiebung = {z.verschiebungX, z.verschiebungZ};
-  vrml_.weltDrehung = z.drehung;
-  vrml_.textDrehung = z.textDrehung;
-  vrml_.faktor = z.faktor;
-}
+// The tool works on the shared state in place.
+WerkzeugZustand baukasten::Zustand() { return {farben_, kit_.stuetzLook, vrml_}; }
 
 }  // namespace orvalo

@@ -112,8 +112,7 @@ class baukasten : public QMainWindow, public SkriptZiel {
   bool AutomatischAktualisieren() const override;
   void AutoStatusSetzen(int wert) override;
   void FarbwahlOeffnen(const std::string& ziel) override;
-  WerkzeugZustand Zustand() const override;
-  void ZustandUebernehmen(const WerkzeugZustand& zustand) override;
+  WerkzeugZustand Zustand() override;
 
  signals:
   void aktualisiert();
@@ -137,8 +136,11 @@ class baukasten : public QMainWindow, public SkriptZiel {
   void FarbLabelsZeigen();
   void KsUebernehmen();
   void GeradeKsFuellen();
-  KitEinstellungen EinstellungenAusFenster() const;
-  void EinstellungenInFenster(const KitEinstellungen& e);
+  // The tabs' controls into the kit's state and back (the state is what the
+  // settings file reads and writes).
+  void ZustandAusReitern();
+  void ReiterAusZustand();
+  EinstellungsZiele Ziele() { return {vrml_, kit_, farben_}; }
   QString DialogName(bool speichern, const QString& titel, const QString& filter,
                      const std::string& endung);
 

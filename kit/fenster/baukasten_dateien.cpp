@@ -105,116 +105,85 @@ void baukasten::BildDrucken() { bildDrucken(WebBrowser1->Bild()); }
 
 // ---- settings -------------------------------------------------------------
 
-KitEinstellungen baukasten::EinstellungenAusFenster() const {
+// The tabs' presets, the size and the axes of the coordinate system as the
+// controls show them go into the kit's and the writer's state.
+void baukasten::ZustandAusReitern() {
   const KitReiter& r = *reiter;
-  // Records the kit only carries (the vector window's, 9.13) come from the
-  // shared records as last read; the rest from the controls and the state.
-  KitEinstellungen e;
-  KitEinstellungenAusSaetzen(vrml_.einstellungen, KitSatzAnzahl() + kEinstellungsAbschnittAnzahl, e);
-  e.farben = farben_;
-  e.farben.hintergrund = FarbeLesen("HG");
-  e.ksGroesse = r.ksGroesse->value();
-  e.ksTransparenz = r.ksTransparenz->value();
+  ReiterVorgaben& v = kit_.reiter;
+  kit_.ksGroesse = r.ksGroesse->value();
+  v.ksTransparenz = r.ksTransparenz->value();
   for (int i = 0; i < 3; ++i) {
-    e.ksFlaechen[i] = r.ksFlaechen[i]->isChecked();
-    e.ksRaster[i] = r.ksRaster[i]->isChecked();
+    v.ksFlaechen[i] = r.ksFlaechen[i]->isChecked();
+    v.ksRaster[i] = r.ksRaster[i]->isChecked();
   }
-  e.ksSchriftgroesse = ZahlLesen(S(r.ksSchrift));
-  e.ksDreiD = r.ksDreiD->isChecked();
-  e.punktLaenge = S(r.pLaenge);
-  e.punktStuetze = r.pStuetze->isChecked();
-  e.streckeStuetze = r.sStuetze->isChecked();
-  e.streckeStuetzflaeche = r.sStuetzflaeche->isChecked();
-  e.flaecheTransparenz = r.fTransparenz->value();
-  e.flaecheUmrandung = r.fUmrandung->isChecked();
-  e.flaecheStuetze = r.fStuetze->isChecked();
-  e.flaecheStuetzflaeche = r.fStuetzflaeche->isChecked();
-  e.vektorStuetze = r.vStuetze->isChecked();
-  e.vektorStuetzflaeche = r.vStuetzflaeche->isChecked();
-  e.geradeStuetze = r.gStuetze->isChecked();
-  e.geradeStuetzflaeche = r.gStuetzflaeche->isChecked();
-  e.ebeneUmrandung = r.eUmrandung->isChecked();
-  e.ebeneStuetze = r.eStuetze->isChecked();
-  e.ebeneStuetzflaeche = r.eStuetzflaeche->isChecked();
-  for (int i = 0; i < 8; ++i) e.ebeneEcken[i] = S(r.eEcken[i]);
-  e.textSchriftgroesse = S(r.tSchrift);
-  e.textDreiD = r.tDreiD->isChecked();
-  const WerkzeugZustand w = Zustand();
-  e.stuetzFlaeche = w.stuetzFlaeche;
-  e.stuetzRand = w.stuetzRand;
-  e.stuetzFarbe = w.stuetze;
-  e.stuetzUmrandung = w.umrandung != 0;
-  e.stuetzTransparenz = w.stuetzTransparenz;
-  e.faktor = vrml_.faktor;
-  e.achsenZylinder = r.ksAchsenZylinder->isChecked();
-  e.zylinderradius = vrml_.zylinderRadius;
-  e.weltVerschiebung = vrml_.weltVerschiebung;
-  e.weltDrehung = vrml_.weltDrehung;
-  e.textDrehung = vrml_.textDrehung;
-  // The update names the program directory itself when it stands for "not
-  // set"; the file keeps "XXX" then, so that it does not pin this folder.
-  const bool ungesetzt = vrml_.tmpSpeicher.empty() ||
-                         fs::path(vrml_.tmpSpeicher) == Programmverzeichnis();
-  e.tmpSpeicher = ungesetzt ? std::string(kTmpUngesetzt) : vrml_.tmpSpeicher;
-  return e;
+  v.ksSchriftgroesse = ZahlLesen(S(r.ksSchrift));
+  v.ksDreiD = r.ksDreiD->isChecked();
+  v.punktLaenge = S(r.pLaenge);
+  v.punktStuetze = r.pStuetze->isChecked();
+  v.streckeStuetze = r.sStuetze->isChecked();
+  v.streckeStuetzflaeche = r.sStuetzflaeche->isChecked();
+  v.flaecheTransparenz = r.fTransparenz->value();
+  v.flaecheUmrandung = r.fUmrandung->isChecked();
+  v.flaecheStuetze = r.fStuetze->isChecked();
+  v.flaecheStuetzflaeche = r.fStuetzflaeche->isChecked();
+  v.vektorStuetze = r.vStuetze->isChecked();
+  v.vektorStuetzflaeche = r.vStuetzflaeche->isChecked();
+  v.geradeStuetze = r.gStuetze->isChecked();
+  v.geradeStuetzflaeche = r.gStuetzflaeche->isChecked();
+  v.ebeneUmrandung = r.eUmrandung->isChecked();
+  v.ebeneStuetze = r.eStuetze->isChecked();
+  v.ebeneStuetzflaeche = r.eStuetzflaeche->isChecked();
+  for (int i = 0; i < 8; ++i) v.ebeneEcken[i] = S(r.eEcken[i]);
+  v.textSchriftgroesse = S(r.tSchrift);
+  v.textDreiD = r.tDreiD->isChecked();
+  vrml_.achsenZylinder = r.ksAchsenZylinder->isChecked() ? 1 : 0;
 }
 
-void baukasten::EinstellungenInFenster(const KitEinstellungen& e) {
+// The controls show the state.
+void baukasten::ReiterAusZustand() {
   KitReiter& r = *reiter;
-  const RgbFarbe ksAchse = farben_.ksAchse, ksRaster = farben_.ksRaster;
-  farben_ = e.farben;
-  farben_.ksAchse = ksAchse;
-  farben_.ksRaster = ksRaster;
-  r.ksGroesse->setValue(e.ksGroesse);
-  r.ksTransparenz->setValue(e.ksTransparenz);
+  const ReiterVorgaben& v = kit_.reiter;
+  r.ksGroesse->setValue(static_cast<int>(kit_.ksGroesse));
+  r.ksTransparenz->setValue(v.ksTransparenz);
   for (int i = 0; i < 3; ++i) {
-    r.ksFlaechen[i]->setChecked(e.ksFlaechen[i]);
-    r.ksRaster[i]->setChecked(e.ksRaster[i]);
+    r.ksFlaechen[i]->setChecked(v.ksFlaechen[i]);
+    r.ksRaster[i]->setChecked(v.ksRaster[i]);
   }
-  r.ksSchrift->setText(Q(PunktFormat(e.ksSchriftgroesse, "##0")));
-  r.ksDreiD->setChecked(e.ksDreiD);
-  r.pLaenge->setText(Q(e.punktLaenge));
-  r.pStuetze->setChecked(e.punktStuetze);
-  r.sStuetze->setChecked(e.streckeStuetze);
-  r.sStuetzflaeche->setChecked(e.streckeStuetzflaeche);
-  r.fTransparenz->setValue(e.flaecheTransparenz);
-  r.fUmrandung->setChecked(e.flaecheUmrandung);
-  r.fStuetze->setChecked(e.flaecheStuetze);
-  r.fStuetzflaeche->setChecked(e.flaecheStuetzflaeche);
-  r.vStuetze->setChecked(e.vektorStuetze);
-  r.vStuetzflaeche->setChecked(e.vektorStuetzflaeche);
-  r.gStuetze->setChecked(e.geradeStuetze);
-  r.gStuetzflaeche->setChecked(e.geradeStuetzflaeche);
-  r.eUmrandung->setChecked(e.ebeneUmrandung);
-  r.eStuetze->setChecked(e.ebeneStuetze);
-  r.eStuetzflaeche->setChecked(e.ebeneStuetzflaeche);
-  for (int i = 0; i < 8; ++i) r.eEcken[i]->setText(Q(e.ebeneEcken[i]));
-  r.tSchrift->setText(Q(e.textSchriftgroesse));
-  r.tDreiD->setChecked(e.textDreiD);
-  r.ksAchsenZylinder->setChecked(e.achsenZylinder);
-  r.RadiusZeigen(e.zylinderradius);
-  kit_.ksGroesse = e.ksGroesse;
+  r.ksSchrift->setText(Q(PunktFormat(v.ksSchriftgroesse, "##0")));
+  r.ksDreiD->setChecked(v.ksDreiD);
+  r.pLaenge->setText(Q(v.punktLaenge));
+  r.pStuetze->setChecked(v.punktStuetze);
+  r.sStuetze->setChecked(v.streckeStuetze);
+  r.sStuetzflaeche->setChecked(v.streckeStuetzflaeche);
+  r.fTransparenz->setValue(v.flaecheTransparenz);
+  r.fUmrandung->setChecked(v.flaecheUmrandung);
+  r.fStuetze->setChecked(v.flaecheStuetze);
+  r.fStuetzflaeche->setChecked(v.flaecheStuetzflaeche);
+  r.vStuetze->setChecked(v.vektorStuetze);
+  r.vStuetzflaeche->setChecked(v.vektorStuetzflaeche);
+  r.gStuetze->setChecked(v.geradeStuetze);
+  r.gStuetzflaeche->setChecked(v.geradeStuetzflaeche);
+  r.eUmrandung->setChecked(v.ebeneUmrandung);
+  r.eStuetze->setChecked(v.ebeneStuetze);
+  r.eStuetzflaeche->setChecked(v.ebeneStuetzflaeche);
+  for (int i = 0; i < 8; ++i) r.eEcken[i]->setText(Q(v.ebeneEcken[i]));
+  r.tSchrift->setText(Q(v.textSchriftgroesse));
+  r.tDreiD->setChecked(v.textDreiD);
+  r.ksAchsenZylinder->setChecked(vrml_.achsenZylinder == 1);
+  r.RadiusZeigen(vrml_.zylinderRadius);
   FarbLabelsZeigen();
 }
 
-// Reads the settings file into the tabs and the kit's state. Records that the
-// file lacks keep what the controls show.
+// Reads the settings file into the state and the tabs. Records that the file
+// lacks keep what the controls show.
 void baukasten::DreiDLaden(const fs::path& datei) {
-  KitEinstellungen e = EinstellungenAusFenster();
-  if (!DreiDDateiLesen(datei, e)) return;
-  EinstellungenInFenster(e);
-  vrml_.schriftgroesseKS = e.ksSchriftgroesse;
-  vrml_.dreiDTextKS = e.ksDreiD ? 1 : 0;
-  vrml_.dreiDTextText = e.textDreiD ? 1 : 0;
+  ZustandAusReitern();
+  if (EinstellungenLesen(datei, Ziele())) ReiterAusZustand();
 }
 
 void baukasten::EinstellungenSpeichern() {
-  vrml_.schriftgroesseKS = ZahlLesen(S(reiter->ksSchrift));
-  vrml_.dreiDTextKS = reiter->ksDreiD->isChecked() ? 1 : 0;
-  vrml_.dreiDTextText = reiter->tDreiD->isChecked() ? 1 : 0;
-  const KitEinstellungen e = EinstellungenAusFenster();
-  if (DreiDDateiSchreiben(EinstellungsDatei(), e))
-    KitEinstellungenInSaetze(e, vrml_.einstellungen);  // the shared records match the file
+  ZustandAusReitern();
+  EinstellungenSchreiben(EinstellungsDatei(), Ziele(), Programmverzeichnis());
 }
 
 // ---- small windows --------------------------------------------------------

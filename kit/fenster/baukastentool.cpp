@@ -104,10 +104,9 @@ BaukastenTool::BaukastenTool(SkriptZiel& ziel, QWidget* eltern)
   tabs_->addTab(GlobalSeite(), "&Globaleinstellungen");
 
   // Opening: the slider colours start fresh, the rest comes from the state.
-  WerkzeugZustand z = ziel_.Zustand();
-  z.schiebeKugel = {0, 0, 200};
-  z.schiebeZylinder = {150, 150, 150};
-  ziel_.ZustandUebernehmen(z);
+  const KitFarben neu;
+  ziel_.Zustand().farben.schiebekugel = neu.schiebekugel;
+  ziel_.Zustand().farben.schiebezylinder = neu.schiebezylinder;
   FelderAusZustand();
   FarbenZeigen();
   for (QLineEdit* feld : findChildren<QLineEdit*>()) feld->installEventFilter(this);
@@ -136,7 +135,7 @@ QLabel* BaukastenTool::FarbLabel(QWidget* eltern, const QString& text, const cha
 // Three colour fields under a strip; typing shows the colour on the strip and
 // stores it in the state (sphere, cylinder, cone).
 BaukastenTool::RgbFelder BaukastenTool::RgbBauen(QWidget* eltern, const QString& name,
-                                                 WerkzeugFarbe WerkzeugZustand::*farbe) {
+                                                 RgbFarbe KitFarben::*farbe) {
   RgbFelder rgb;
   auto* rahmen = new QWidget(eltern);
   auto* gitter = new QGridLayout(rahmen);
@@ -155,9 +154,7 @@ BaukastenTool::RgbFelder BaukastenTool::RgbBauen(QWidget* eltern, const QString&
       WerkzeugFarbe f{FarbAnteil(S(rgb.feld[0])), FarbAnteil(S(rgb.feld[1])), FarbAnteil(S(rgb.feld[2]))};
       Faerben(rgb.streifen, f);
       if (farbe) {
-        WerkzeugZustand z = ziel_.Zustand();
-        z.*farbe = f;
-        ziel_.ZustandUebernehmen(z);
+        ziel_.Zustand().farben.*farbe = f;
         FarbenZeigen();
       }
     });
@@ -181,36 +178,35 @@ void BaukastenTool::Anhaengen(const std::string& text, bool autoStatus, QLineEdi
 }
 
 void BaukastenTool::FarbenZeigen() {
-  WerkzeugZustand z = ziel_.Zustand();
+  const WerkzeugZustand z = ziel_.Zustand();
   for (QLabel* label : farbLabels_)
-    if (const WerkzeugFarbe* f = ZielFarbe(z, label->property("farbziel").toString().toStdString()))
-      Faerben(label, *f);
+    Faerben(label, ZielFarbeLesen(z.farben, z.vrml, label->property("farbziel").toString().toStdString()));
 }
 
 void BaukastenTool::FarbeGeaendert(const std::string& ziel) {
   FarbenZeigen();
-  WerkzeugZustand z = ziel_.Zustand();
+  const WerkzeugZustand z = ziel_.Zustand();
   RgbFelder* felder = ziel == "Kugel" ? &kFarbe_ : ziel == "Zylinder" ? &zFarbe_ : nullptr;
-  const WerkzeugFarbe* f = ZielFarbe(z, ziel);
-  if (!felder || !f) return;
-  int werte[3] = {f->rot, f->gruen, f->blau};
+  if (!felder) return;
+  const RgbFarbe f = ZielFarbeLesen(z.farben, z.vrml, ziel);
+  int werte[3] = {f.rot, f.gruen, f.blau};
   for (int i = 0; i < 3; ++i) felder->feld[i]->setText(QString::number(werte[i]));
-  Faerben(felder->streifen, *f);
+  Faerben(felder->streifen, f);
 }
 
 void BaukastenTool::FelderAusZustand() {
-  WerkzeugZustand z = ziel_.Zustand();
+  const WerkzeugZustand z = ziel_.Zustand();
   auto setzen = [](RgbFelder& rgb, const WerkzeugFarbe& f) {
     int werte[3] = {f.rot, f.gruen, f.blau};
     for (int i = 0; i < 3; ++i) rgb.feld[i]->setText(QString::number(werte[i]));
     Faerben(rgb.streifen, f);
   };
-  setzen(kFarbe_, z.kugel);
-  setzen(zFarbe_, z.zylinder);
-  setzen(cFarbe_, z.kegel);
-  setzen(gFlaeche_, z.stuetzFlaeche);
-  setzen(gRand_, z.stuetzRand);
-  setzen(gStuetze_, z.stuetze);
+  setzen(kFarbe_, z.farben.kugel);
+  setzen(zFarbe_, z.farben.zylinder);
+  setzen(cFarbe_, z.farben.kegel);
+  setzen(gFlaeche_, AlsRgb(z.stuetz.flaeche));
+  setzen(gRand_, AlsRgb(z.stuetz.rand));
+  setzen(gStuetze_, AlsRgb(z.stuetz.stuetze));
   GlobalFelderZeigen(GlobalFelderAus(z));
 }
 
@@ -243,7 +239,7 @@ QWidget* BaukastenTool::KugelSeite() {
   kRadius_ = Eingabe(s, "kugelRadius");
   kName_ = Eingabe(s, "kugelName");
   kStuetze_ = Haken(s, "kugelStuetze", "Stütze zeichnen");
-  kFarbe_ = RgbBauen(s, "kugel", &WerkzeugZustand::kugel);
+  kFarbe_ = RgbBauen(s, "kugel", &KitFarben::kugel);
   g->addWidget(new QLabel("Mittelpunkt (x|y|z)", s), 0, 0);
   g->addWidget(kMitte_, 0, 1);
   g->addWidget(new QLabel("Kugelradius", s), 1, 0);
@@ -282,7 +278,7 @@ QWidget* BaukastenTool::ZylinderSeite() {
   zName_ = Eingabe(s, "zylinderName");
   zStuetze_ = Haken(s, "zylinderStuetze", "Stütze zeichnen");
   zHoehe_ = Haken(s, "zylinderHoehe", "Höhe zeichnen");
-  zFarbe_ = RgbBauen(s, "zylinder", &WerkzeugZustand::zylinder);
+  zFarbe_ = RgbBauen(s, "zylinder", &KitFarben::zylinder);
   const char* texte[3] = {"Mittelpunkt Grundfläche", "Mittelpunkt Deckfläche", "Zylinderradius"};
   QLineEdit* felder[3] = {zGrund_, zDeck_, zRadius_};
   for (int i = 0; i < 3; ++i) {
@@ -330,7 +326,7 @@ QWidget* BaukastenTool::KegelSeite() {
   cName_ = Eingabe(s, "kegelName");
   cStuetze_ = Haken(s, "kegelStuetze", "Stütze zeichnen");
   cHoehe_ = Haken(s, "kegelHoehe", "Höhe zeichnen");
-  cFarbe_ = RgbBauen(s, "kegel", &WerkzeugZustand::kegel);
+  cFarbe_ = RgbBauen(s, "kegel", &KitFarben::kegel);
   const char* texte[3] = {"Mittelpunkt Grundfläche", "Spitze", "Kegelradius"};
   QLineEdit* felder[3] = {cGrund_, cSpitze_, cRadius_};
   for (int i = 0; i < 3; ++i) {
@@ -453,9 +449,8 @@ void BaukastenTool::SchiebereglerUebernehmen() {
   }
   f.rotationGruppe = S(sRotGruppe_);
   f.tasternummer = Nummer(sTaster_);
-  WerkzeugZustand z = ziel_.Zustand();
-  f.kugel = z.schiebeKugel;
-  f.zylinder = z.schiebeZylinder;
+  f.kugel = ziel_.Zustand().farben.schiebekugel;
+  f.zylinder = ziel_.Zustand().farben.schiebezylinder;
   Anhaengen(SchiebereglerText(f), true, sVorlage_);
 }
 
@@ -673,9 +668,8 @@ void BaukastenTool::SpatUebernehmen() {
   f.flaechen = spFlaechen_->isChecked();
   f.transparenzFlaeche = spTransFlaeche_->value();
   f.transparenzStrecke = spTransStrecke_->value();
-  WerkzeugZustand z = ziel_.Zustand();
-  f.flaeche = z.spatFlaeche;
-  f.rand = z.spatRand;
+  f.flaeche = ziel_.Zustand().farben.spatFlaeche;
+  f.rand = ziel_.Zustand().farben.spatRand;
   Anhaengen(SpatZeile(f) + "\r\n", true);
 }
 
@@ -697,21 +691,17 @@ QWidget* BaukastenTool::GlobalSeite() {
   g->addWidget(standard, 1, 2);
   connect(ok, &QPushButton::clicked, this, [this] {
     WerkzeugZustand z = ziel_.Zustand();
-    std::string zeile = GlobalUebernehmen(GlobalFelderLesen(), z);
-    ziel_.ZustandUebernehmen(z);
-    Anhaengen(zeile, true);
+    Anhaengen(GlobalUebernehmen(GlobalFelderLesen(), z), true);
   });
   connect(einst, &QPushButton::clicked, this, [this] {
     WerkzeugZustand z = ziel_.Zustand();
     EinstellungenUebernehmen(GlobalFelderLesen(), z);
-    ziel_.ZustandUebernehmen(z);
     Anhaengen(" ", true);  // the script changes, so the update runs
   });
   connect(standard, &QPushButton::clicked, this, [this] {
     GlobalFelder f = GlobalFelderLesen();
     WerkzeugZustand z = ziel_.Zustand();
     GlobalStandard(f, z);
-    ziel_.ZustandUebernehmen(z);
     GlobalFelderZeigen(f);
     FarbenZeigen();
   });
@@ -723,9 +713,7 @@ QWidget* BaukastenTool::StuetzflaechenSeite() {
   QWidget* s = Seite(nullptr, g);
   gTransparenz_ = Prozentregler(s, g, 0, "Transparenz", "globalTransparenz", 80);
   connect(gTransparenz_, &QSlider::valueChanged, this, [this](int wert) {
-    WerkzeugZustand z = ziel_.Zustand();
-    z.stuetzTransparenz = wert;
-    ziel_.ZustandUebernehmen(z);
+    ziel_.Zustand().stuetz.transparenzProzent = wert;
   });
   gUmrandung_ = Haken(s, "globalUmrandung", "Umrandung", true);
   g->addWidget(gUmrandung_, 1, 0);
@@ -762,10 +750,7 @@ QWidget* BaukastenTool::LageSeite() {
   vg->addWidget(gVerschZ_, 1, 1);
   for (QLineEdit* feld : {gVerschX_, gVerschZ_})
     connect(feld, &QLineEdit::textEdited, this, [this] {
-      WerkzeugZustand z = ziel_.Zustand();
-      z.verschiebungX = ZahlFeld(S(gVerschX_));
-      z.verschiebungZ = ZahlFeld(S(gVerschZ_));
-      ziel_.ZustandUebernehmen(z);
+      ziel_.Zustand().vrml.weltVerschiebung = {ZahlFeld(S(gVerschX_)), ZahlFeld(S(gVerschZ_))};
     });
   g->addWidget(versch, 1, 0, 1, 2);
   auto* dreh = new QGroupBox("Drehvektor/Winkel", s);

@@ -38,9 +38,8 @@ class SkriptZiel {
   // set to the target's colour. When the chooser changes the colour, the kit
   // calls BaukastenTool::FarbeGeaendert.
   virtual void FarbwahlOeffnen(const std::string& ziel) = 0;
-  // The tool's share of the kit's module state, read and written whole.
-  virtual WerkzeugZustand Zustand() const = 0;
-  virtual void ZustandUebernehmen(const WerkzeugZustand& zustand) = 0;
+  // The kit's module state that the tool reads and changes in place.
+  virtual WerkzeugZustand Zustand() = 0;
 };
 
 class BaukastenTool : public QWidget {
@@ -79,7 +78,7 @@ class BaukastenTool : public QWidget {
   QWidget* LageSeite();
 
   QLabel* FarbLabel(QWidget* eltern, const QString& text, const char* ziel);
-  RgbFelder RgbBauen(QWidget* eltern, const QString& name, WerkzeugFarbe WerkzeugZustand::*farbe);
+  RgbFelder RgbBauen(QWidget* eltern, const QString& name, RgbFarbe KitFarben::*farbe);
   QLineEdit* Vorlage(QWidget* eltern, const QString& name, const QString& text);
   void Anhaengen(const std::string& text, bool autoStatus, QLineEdit* vorlage = nullptr);
   void FarbenZeigen();

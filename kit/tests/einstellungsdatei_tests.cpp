@@ -1,13 +1,12 @@
 // The settings file 3d.txt: its layout, the number forms of its records, the
-// reader's tolerance (short files, commas, blanks) and the round trip.
+// homes of the values in the program's state, the reader's tolerance (short
+// files, commas, blanks) and the round trip.
 #include "kit/einstellungsdatei.h"
 #include "kit/tests/testdateien.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "common/textdatei.h"
 #include "common/textkodierung.h"
@@ -15,20 +14,32 @@
 namespace orvalo {
 namespace {
 
-std::vector<std::string> Saetze(const KitEinstellungen& e) {
-  return Zeilen(EinstellungenDateiText(e));
-}
+namespace fs = std::filesystem;
+
+const fs::path kProgramm = "/programm";
+
+// The program's state that the file fills.
+struct Zustand {
+  VrmlZustand vrml;
+  KitZustand kit;
+  KitFarben farben;
+  EinstellungsZiele Ziele() { return {vrml, kit, farben}; }
+  std::string Text() { return EinstellungenText(Ziele(), kProgramm); }
+  int Lesen(std::string_view text) { return EinstellungenAusText(text, Ziele()); }
+};
+
+const fs::path kMitgeliefert = fs::path(ORVALO_SKRIPT_DIR).parent_path() / "3d.txt";
 
 TEST(Einstellungsdatei, LayoutMitMarkenUndZahlformen) {
-  KitEinstellungen e;
-  e.ksSchriftgroesse = 8.5;
-  e.faktor = 0.2;
-  e.zylinderradius = 0.025;
-  e.tmpSpeicher = "XXX";
-  const std::string text = EinstellungenDateiText(e);
+  Zustand z;
+  z.kit.reiter.ksSchriftgroesse = 8.5;
+  z.vrml.faktor = 0.2;
+  z.vrml.zylinderRadius = 0.025;
+  const std::string text = z.Text();
   const auto s = Zeilen(text);
   // 11 markers and 13+5+5+10+5+5+18+5+15+18+20 values.
   ASSERT_EQ(s.size(), 130u);
+  EXPECT_EQ(EinstellungsSatzAnzahl(), 119);
   EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
   EXPECT_EQ(text.find("\n\n"), std::string::npos);
   struct Marke {
@@ -49,148 +60,187 @@ TEST(Einstellungsdatei, LayoutMitMarkenUndZahlformen) {
       {109, "Kugel Zylinder Kegel Hintergrund"},
   };
   for (const Marke& m : marken) EXPECT_EQ(s[m.satz], m.text) << m.satz;
-  EXPECT_EQ(s[12], "8.500");      // 1.12 label size, pattern "##0.000"
-  EXPECT_EQ(s[74 + 11], " .2");   // 9.11 Faktor in the number-to-text form
-  EXPECT_EQ(s[74 + 15], " .025"); // 9.15 cylinder radius
+  EXPECT_EQ(s[12], "8.500");       // 1.12 label size, pattern "##0.000"
+  EXPECT_EQ(s[74 + 11], " .2");    // 9.11 Faktor in the number-to-text form
+  EXPECT_EQ(s[74 + 15], " .025");  // 9.15 cylinder radius
   EXPECT_EQ(s[129], "TMPSPEICHER:XXX");
 }
 
+// Every value goes to its home and comes back as written.
 TEST(Einstellungsdatei, RundreiseAllerWerte) {
-  KitEinstellungen e;
-  e.farben.ksFlaeche = {1, 2, 3};
-  e.farben.punkt = {4, 5, 6};
-  e.farben.strecke = {7, 8, 9};
-  e.farben.flaecheFlaeche = {10, 11, 12};
-  e.farben.flaecheRand = {13, 14, 15};
-  e.farben.vektor = {16, 17, 18};
-  e.farben.gerade = {19, 20, 21};
-  e.farben.ebeneFlaeche = {22, 23, 24};
-  e.farben.ebeneRand = {25, 26, 27};
-  e.farben.text = {28, 29, 30};
-  e.farben.kugel = {31, 32, 33};
-  e.farben.zylinder = {34, 35, 36};
-  e.farben.kegel = {37, 38, 39};
-  e.farben.hintergrund = {255, 255, 235};
-  e.ksGroesse = 9;
-  e.ksTransparenz = 40;
-  e.ksFlaechen = {false, true, false};
-  e.ksRaster = {true, true, false};
-  e.ksSchriftgroesse = 10;
-  e.ksDreiD = true;
-  e.punktLaenge = "0,3";
-  e.punktStuetze = true;
-  e.flaecheTransparenz = 55;
-  e.flaecheUmrandung = false;
-  e.ebeneEcken = {"-1", "-2", "-3", "4", "5", "-6", "7,5", "8"};
-  e.textSchriftgroesse = "14";
-  e.textDreiD = true;
-  e.stuetzFlaeche = {40, 41, 42};
-  e.stuetzRand = {43, 44, 45};
-  e.stuetzFarbe = {46, 47, 48};
-  e.stuetzUmrandung = true;
-  e.faktor = 0.35;
-  e.stuetzTransparenz = 60;
-  e.merker = "1";
-  e.achsenZylinder = true;
-  e.zylinderradius = 0.05;
-  e.vektorfenster[0] = "255";
-  e.vektorfenster[17] = "x";
-  e.weltVerschiebung = {"1.5", "-2"};
-  e.weltDrehung = {"-0.115", "1", "0.15", "-1.9"};
-  e.textDrehung = "1.57";
-  e.tmpSpeicher = "/tmp/orvalo";
+  Zustand z;
+  KitFarben& f = z.farben;
+  f.ksFlaeche = {1, 2, 3};
+  f.punkt = {4, 5, 6};
+  f.strecke = {7, 8, 9};
+  f.flaecheFlaeche = {10, 11, 12};
+  f.flaecheRand = {13, 14, 15};
+  f.vektor = {16, 17, 18};
+  f.gerade = {19, 20, 21};
+  f.ebeneFlaeche = {22, 23, 24};
+  f.ebeneRand = {25, 26, 27};
+  f.text = {28, 29, 30};
+  f.kugel = {31, 32, 33};
+  f.zylinder = {34, 35, 36};
+  f.kegel = {37, 38, 39};
+  ReiterVorgaben& r = z.kit.reiter;
+  z.kit.ksGroesse = 9;
+  r.ksTransparenz = 40;
+  r.ksFlaechen = {false, true, false};
+  r.ksRaster = {true, true, false};
+  r.ksSchriftgroesse = 10;
+  r.ksDreiD = true;
+  r.punktLaenge = "0,3";
+  r.punktStuetze = true;
+  r.flaecheTransparenz = 55;
+  r.flaecheUmrandung = false;
+  r.ebeneEcken = {"-1", "-2", "-3", "4", "5", "-6", "7,5", "8"};
+  r.textSchriftgroesse = "14";
+  r.textDreiD = true;
+  z.kit.stuetzLook = {{40, 41, 42}, {43, 44, 45}, {46, 47, 48}, 60, 1};
+  z.kit.merker913 = "1";
+  z.vrml.faktor = 0.35;
+  z.vrml.achsenZylinder = 1;
+  z.vrml.zylinderRadius = 0.05;
+  z.vrml.vektorfenster[0] = "255";
+  z.vrml.vektorfenster[17] = "x";
+  z.vrml.hintergrundFarbe = {255, 255, 235};
+  z.vrml.weltVerschiebung = {"1.5", "-2"};
+  z.vrml.weltDrehung = {"-0.115", "1", "0.15", "-1.9"};
+  z.vrml.textDrehung = "1.57";
+  z.vrml.tmpSpeicher = "/tmp/orvalo";
+  const std::string text = z.Text();
 
-  KitEinstellungen gelesen;
-  EXPECT_EQ(EinstellungenAusText(EinstellungenDateiText(e), gelesen), 130);
-  // The point colour is also the label colour; the rest comes back as written
-  // (decimal commas of texts as points).
-  e.farben.punktBeschriftung = e.farben.punkt;
-  e.punktLaenge = "0.3";
-  e.ebeneEcken[6] = "7.5";
-  EXPECT_EQ(EinstellungenDateiText(gelesen), EinstellungenDateiText(e));
+  Zustand gelesen;
+  EXPECT_EQ(gelesen.Lesen(text), 130);
+  EXPECT_EQ(gelesen.Text(), text);
+  // The point colour is also the label colour; decimal commas of texts come
+  // back as points.
   EXPECT_EQ(gelesen.farben.punktBeschriftung, (RgbFarbe{4, 5, 6}));
-  EXPECT_EQ(gelesen.farben.hintergrund, (RgbFarbe{255, 255, 235}));
-  EXPECT_DOUBLE_EQ(gelesen.faktor, 0.35);
-  EXPECT_EQ(gelesen.tmpSpeicher, "/tmp/orvalo");
-  EXPECT_EQ(gelesen.ebeneEcken[6], "7.5");
+  EXPECT_EQ(gelesen.kit.reiter.punktLaenge, "0.3");
+  EXPECT_EQ(gelesen.kit.reiter.ebeneEcken[6], "7.5");
+  EXPECT_DOUBLE_EQ(gelesen.vrml.hintergrundFarbe.blau, 235);
+  EXPECT_DOUBLE_EQ(gelesen.vrml.faktor, 0.35);
+  EXPECT_DOUBLE_EQ(gelesen.kit.stuetzLook.transparenzProzent, 60);
+  EXPECT_DOUBLE_EQ(gelesen.kit.stuetzLook.rand.gruen, 44);
+  EXPECT_EQ(gelesen.vrml.tmpSpeicher, "/tmp/orvalo");
+  EXPECT_EQ(gelesen.vrml.weltDrehung, z.vrml.weltDrehung);
 }
 
 TEST(Einstellungsdatei, EbeneSatzSiebenKommtVomFlaechenReglerUndWirdNichtGelesen) {
-  KitEinstellungen e;
-  e.flaecheTransparenz = 33;
-  const auto s = Saetze(e);
-  EXPECT_EQ(s[49 + 7], "33");
-  std::string text = EinstellungenDateiText(e);
-  KitEinstellungen gelesen;
-  gelesen.flaecheTransparenz = 80;
+  Zustand z;
+  z.kit.reiter.flaecheTransparenz = 33;
+  auto zeilen = Zeilen(z.Text());
+  EXPECT_EQ(zeilen[49 + 7], "33");
   // Change only record 7.7: the reader must not take it.
-  auto zeilen = Zeilen(text);
   zeilen[49 + 7] = "99";
   std::string geaendert;
-  for (const auto& z : zeilen) geaendert += z + "\r\n";
-  EinstellungenAusText(geaendert, gelesen);
-  EXPECT_EQ(gelesen.flaecheTransparenz, 33);
+  for (const auto& zeile : zeilen) geaendert += zeile + "\r\n";
+  Zustand gelesen;
+  gelesen.Lesen(geaendert);
+  EXPECT_EQ(gelesen.kit.reiter.flaecheTransparenz, 33);
 }
 
+// A short file: what was read holds, the rest keeps its value; colours and
+// sizes are clamped to their range.
 TEST(Einstellungsdatei, KurzeDateiBehaeltDenRest) {
-  KitEinstellungen e;
-  const int gelesen = EinstellungenAusText("**KS**\r\n10\r\n 20 \r\n300\r\n", e);
-  EXPECT_EQ(gelesen, 4);
-  EXPECT_EQ(e.farben.ksFlaeche, (RgbFarbe{10, 20, 255}));  // clamped to 255
-  EXPECT_EQ(e.ksGroesse, 6);                               // not in the file
-  EXPECT_EQ(e.tmpSpeicher, "");
-  KitEinstellungen leer;
-  EXPECT_EQ(EinstellungenAusText("", leer), 0);
-  EXPECT_EQ(leer.ksTransparenz, 80);
+  Zustand z;
+  EXPECT_EQ(z.Lesen("**KS**\r\n10\r\n 20 \r\n300\r\n"), 4);
+  EXPECT_EQ(z.farben.ksFlaeche, (RgbFarbe{10, 20, 255}));
+  EXPECT_DOUBLE_EQ(z.kit.ksGroesse, 6);  // not in the file
+  EXPECT_EQ(z.vrml.tmpSpeicher, "");
+  Zustand leer;
+  EXPECT_EQ(leer.Lesen(""), 0);
+  EXPECT_EQ(leer.kit.reiter.ksTransparenz, 80);
+
+  // Cut after each of a few records of a full file.
+  Zustand voll;
+  voll.vrml.faktor = 0.5;
+  voll.vrml.achsenZylinder = 1;
+  voll.vrml.hintergrundFarbe = {10, 20, 30};
+  voll.vrml.tmpSpeicher = "/tmp/orvalo";
+  const auto saetze = Zeilen(voll.Text());
+  struct Fall {
+    std::size_t saetze;
+    double faktor, achsenZylinder, rot;
+    std::string tmp;
+  };
+  // Section 9 is records 75..90 (marker 75, Faktor 86, axes 89); 11.10 is record 120.
+  for (const Fall& f : {Fall{0, 1, 0, 0, ""}, Fall{85, 1, 0, 0, ""}, Fall{86, 0.5, 0, 0, ""},
+                        Fall{119, 0.5, 1, 0, ""}, Fall{120, 0.5, 1, 10, ""},
+                        Fall{130, 0.5, 1, 10, "/tmp/orvalo"}}) {
+    std::string text;
+    for (std::size_t i = 0; i < f.saetze; ++i) text += saetze[i] + "\r\n";
+    Zustand g;
+    EXPECT_EQ(g.Lesen(text), static_cast<int>(f.saetze));
+    EXPECT_DOUBLE_EQ(g.vrml.faktor, f.faktor) << f.saetze;
+    EXPECT_DOUBLE_EQ(g.vrml.achsenZylinder, f.achsenZylinder) << f.saetze;
+    EXPECT_DOUBLE_EQ(g.vrml.hintergrundFarbe.rot, f.rot) << f.saetze;
+    EXPECT_EQ(g.vrml.tmpSpeicher, f.tmp) << f.saetze;
+  }
 }
 
 TEST(Einstellungsdatei, KommaTrenntWerte) {
-  KitEinstellungen e;
-  e.tmpSpeicher = "/home/a,b/tmp";
-  KitEinstellungen gelesen;
-  EinstellungenAusText(EinstellungenDateiText(e), gelesen);
-  EXPECT_EQ(gelesen.tmpSpeicher, "/home/a");  // read only up to the comma
+  Zustand z;
+  z.vrml.tmpSpeicher = "/home/a,b/tmp";
+  const std::string text = z.Text();
+  EXPECT_NE(text.find("TMPSPEICHER:/home/a,b/tmp\r\n"), std::string::npos);  // written as it is
+  Zustand gelesen;
+  gelesen.Lesen(text);
+  EXPECT_EQ(gelesen.vrml.tmpSpeicher, "/home/a");  // read only up to the comma
   // Two values on one line count as two records.
-  KitEinstellungen zwei;
-  EinstellungenAusText("KS\r\n1, 2 ,3\r\n7\r\n", zwei);
+  Zustand zwei;
+  zwei.Lesen("KS\r\n1, 2 ,3\r\n7\r\n");
   EXPECT_EQ(zwei.farben.ksFlaeche, (RgbFarbe{1, 2, 3}));
-  EXPECT_EQ(zwei.ksGroesse, 7);
+  EXPECT_DOUBLE_EQ(zwei.kit.ksGroesse, 7);
+  // A carried text with a comma would shift every later record: written with a point.
+  Zustand komma;
+  komma.kit.merker913 = "1,5";
+  EXPECT_EQ(Zeilen(komma.Text())[74 + 13], "1.5");
 }
 
-// The kit's typed records and the writer's layout are one description: one
-// typed record per value record, and the shipped file read by the kit and
-// written back is the same file, byte for byte (markers, " .025", "8.000").
-TEST(Einstellungsdatei, MitgelieferteDateiKommtUnveraendertZurueck) {
-  int werte = 0;
-  for (const auto& a : kEinstellungsAbschnitte) werte += a.werte;
-  EXPECT_EQ(KitSatzAnzahl(), werte);
+// TmpSpeicher that names the program directory (the update sets it so when
+// it was not set) or is empty is written "XXX".
+TEST(Einstellungsdatei, UngesetzterTmpSpeicherBleibtXXX) {
+  for (const char* tmp : {"", "XXX", "/programm"}) {
+    Zustand z;
+    z.vrml.tmpSpeicher = tmp;
+    EXPECT_EQ(Zeilen(z.Text()).back(), "TMPSPEICHER:XXX") << tmp;
+  }
+}
 
-  const auto datei = std::filesystem::path(ORVALO_SKRIPT_DIR).parent_path() / "3d.txt";
-  const std::string bytes = testdateien::Bytes(datei);
+// The shipped file read into the state and written back is the same file,
+// byte for byte (markers, " .025", "8.000", Windows-1252 "Fläche").
+TEST(Einstellungsdatei, MitgelieferteDateiKommtUnveraendertZurueck) {
+  const std::string bytes = testdateien::Bytes(kMitgeliefert);
   ASSERT_FALSE(bytes.empty());
-  KitEinstellungen e;
-  ASSERT_TRUE(DreiDDateiLesen(datei, e));
-  EXPECT_EQ(e.tmpSpeicher, "XXX");
-  EXPECT_EQ(NachWindows1252(EinstellungenDateiText(e)), bytes);
-  // The writer's own reader and writer agree with it.
-  VrmlZustand vrml;
-  ASSERT_TRUE(EinstellungenLesen(vrml, datei));
-  EXPECT_EQ(EinstellungenText(vrml), EinstellungenDateiText(e));
+  Zustand z;
+  ASSERT_TRUE(EinstellungenLesen(kMitgeliefert, z.Ziele()));
+  EXPECT_EQ(z.vrml.tmpSpeicher, "XXX");
+  EXPECT_DOUBLE_EQ(z.vrml.faktor, 1);
+  EXPECT_DOUBLE_EQ(z.vrml.zylinderRadius, 0.025);  // written " .025"
+  EXPECT_DOUBLE_EQ(z.kit.reiter.ksSchriftgroesse, 8);
+  EXPECT_EQ(z.vrml.weltDrehung, (std::array<std::string, 4>{"1", "0", "0", "0"}));
+  EXPECT_EQ(NachWindows1252(z.Text()), bytes);
 }
 
 TEST(Einstellungsdatei, DateiInWindows1252Atomar) {
-  const auto ordner = testdateien::EigenerOrdner("kitwindow_3d");
+  const auto ordner = testdateien::EigenerOrdner("einstellungen_3d");
   const auto datei = ordner / "3d.txt";
-  KitEinstellungen e;
-  e.punktLaenge = "0,5";
-  ASSERT_TRUE(DreiDDateiSchreiben(datei, e));
-  EXPECT_NE(testdateien::Bytes(datei).find("***************Fl\xE4" "che*****************\r\n"), std::string::npos);
-  KitEinstellungen gelesen;
-  ASSERT_TRUE(DreiDDateiLesen(datei, gelesen));
-  EXPECT_EQ(gelesen.punktLaenge, "0.5");
-  EXPECT_FALSE(DreiDDateiLesen(ordner / "fehlt.txt", gelesen));
-  EXPECT_FALSE(DreiDDateiSchreiben(ordner / "gibtsnicht" / "3d.txt", e));
-  std::filesystem::remove_all(ordner);
+  Zustand z;
+  z.kit.reiter.punktLaenge = "0,5";
+  ASSERT_TRUE(EinstellungenSchreiben(datei, z.Ziele(), kProgramm));
+  EXPECT_NE(testdateien::Bytes(datei).find("***************Fl\xE4" "che*****************\r\n"),
+            std::string::npos);
+  Zustand gelesen;
+  ASSERT_TRUE(EinstellungenLesen(datei, gelesen.Ziele()));
+  EXPECT_EQ(gelesen.kit.reiter.punktLaenge, "0.5");
+  // A missing file changes nothing.
+  gelesen.kit.reiter.punktLaenge = "1";
+  EXPECT_FALSE(EinstellungenLesen(ordner / "fehlt.txt", gelesen.Ziele()));
+  EXPECT_EQ(gelesen.kit.reiter.punktLaenge, "1");
+  EXPECT_FALSE(EinstellungenSchreiben(ordner / "gibtsnicht" / "3d.txt", z.Ziele(), kProgramm));
+  fs::remove_all(ordner);
 }
 
 }  // namespace

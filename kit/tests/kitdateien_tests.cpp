@@ -127,13 +127,17 @@ TEST(Spurpunkte, Tabelle) {
 TEST(Farbziele, AlleZieleUndSchrift) {
   KitFarben farben;
   EXPECT_EQ(FarbZiele().size(), 20u);
+  VrmlZustand vrml;
   for (const FarbZiel& z : FarbZiele()) {
-    RgbFarbe* f = FarbeVonZiel(farben, z.name);
-    ASSERT_NE(f, nullptr) << z.name;
-    *f = {1, 2, 3};
+    ZielFarbeSetzen(farben, vrml, z.name, {1, 2, 3});
+    EXPECT_EQ(ZielFarbeLesen(farben, vrml, z.name), (RgbFarbe{1, 2, 3})) << z.name;
+    // Every target but the background lives in the kit's colours.
+    EXPECT_EQ(FarbeVonZiel(farben, z.name) == nullptr, z.name == "HG") << z.name;
   }
   EXPECT_EQ(farben.flaecheRand, (RgbFarbe{1, 2, 3}));
-  EXPECT_EQ(farben.hintergrund, (RgbFarbe{1, 2, 3}));
+  EXPECT_DOUBLE_EQ(vrml.hintergrundFarbe.gruen, 2);    // "HG" is the world's background
+  EXPECT_DOUBLE_EQ(vrml.achsenFarbe.blau, 3);          // the axes follow "KSAchse"
+  EXPECT_EQ(ZielFarbeLesen(farben, vrml, "Unbekannt"), (RgbFarbe{}));
   EXPECT_EQ(FarbeVonZiel(farben, "Unbekannt"), nullptr);
   EXPECT_EQ(std::string(FarbZielSuchen("EbeneR")->beschriftung), "Randfarbe wählen");
   EXPECT_TRUE(WeisseSchrift({110, 110, 111}));   // 331 < 331.5

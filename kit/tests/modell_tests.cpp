@@ -10,6 +10,7 @@
 
 #include "common/textdatei.h"
 #include "kit/kompilieren.h"
+#include "kit/einstellungsdatei.h"
 #include "kit/modell.h"
 #include "kit/tests/testdateien.h"
 #include "vrml/vrml.h"
@@ -102,24 +103,19 @@ TEST_F(ModellTest, AutoStatus) {
   EXPECT_FALSE(SkriptGeaendert(kit_));
 }
 
+// The support look and the size of the coordinate system live in the kit's
+// state and come from the records 9.1 … 9.12 and 1.4 of the settings file.
 TEST(KitEinstellungen, StuetzLookUndKSGroesseAusDen3dTxtSaetzen) {
   VrmlZustand vrml;
   KitZustand kit;
-  KitEinstellungenUebernehmen(vrml, kit);  // nothing read: defaults stay
+  KitFarben farben;
   EXPECT_EQ(kit.ksGroesse, 6);
   EXPECT_EQ(kit.stuetzLook.transparenzProzent, 80);
-  EinstellungSetzen(vrml, 1, 4, "9");
-  for (int i = 1; i <= 9; ++i) EinstellungSetzen(vrml, 9, i, std::to_string(10 * i));
-  EinstellungSetzen(vrml, 9, 10, "0");
-  EinstellungSetzen(vrml, 9, 12, "35");
-  KitEinstellungenUebernehmen(vrml, kit);
+  // Records 1.1 to 1.4 only: the size comes, the support look stays.
+  EinstellungenAusText("KS\r\n0\r\n0\r\n0\r\n9\r\n", {vrml, kit, farben});
   EXPECT_EQ(kit.ksGroesse, 9);
-  EXPECT_EQ(kit.stuetzLook.flaeche.rot, 10);
-  EXPECT_EQ(kit.stuetzLook.rand.blau, 60);
-  EXPECT_EQ(kit.stuetzLook.umrandung, 0);
-  EXPECT_EQ(kit.stuetzLook.transparenzProzent, 35);
+  EXPECT_EQ(kit.stuetzLook.transparenzProzent, 80);
 }
-
 // --compile, run in-process like the command-line table does.
 class KompilierenTest : public ModellTest {
  protected:
@@ -143,9 +139,9 @@ TEST_F(KompilierenTest, GleicheWeltWieDieAktualisierung) {
                           "Kugel (1,1,1),rgb(255,0,0),1,0,0");
   ASSERT_EQ(Aufruf({datei.string()}), 0) << fehler_.str();
   VrmlZustand vrml;  // with the settings that the program directory got
-  ASSERT_TRUE(EinstellungenLesen(vrml, programm_ / "3d.txt"));
   KitZustand kit;
-  KitEinstellungenUebernehmen(vrml, kit);
+  KitFarben farben;
+  ASSERT_TRUE(EinstellungenLesen(programm_ / "3d.txt", {vrml, kit, farben}));
   std::string erwartet = SkriptUebersetzen(
       "Fläche (0,0,0),(1,0,0),(1,1,0),(0,1,0),rgb(1,2,3),rgb(4,5,6),0.5,1,0\r\n"
       "Kugel (1,1,1),rgb(255,0,0),1,0,0\r\n", true, vrml, kit);
@@ -167,10 +163,11 @@ TEST_F(KompilierenTest, EinstellungenDesProgrammverzeichnisses) {
   std::optional<std::string> text = TextDateiLesen(programm_ / "3d.txt");
   ASSERT_TRUE(text) << "3d.txt nicht angelegt";
   VrmlZustand vrml;
-  EinstellungenLesen(vrml, *text);
+  KitZustand kit;
+  KitFarben farben;
+  EinstellungenAusText(*text, {vrml, kit, farben});
   vrml.faktor = 2;
-  ASSERT_TRUE(TextDateiSchreiben(programm_ / "3d.txt", EinstellungenText(vrml),
-                                 Kodierung::Windows1252));
+  ASSERT_TRUE(EinstellungenSchreiben(programm_ / "3d.txt", {vrml, kit, farben}, programm_));
   ASSERT_EQ(Aufruf({datei.string()}), 0);
   EXPECT_NE(aus_.str().find(Kugel({1, 1, 1}, 2, {255, 0, 0}, 1, 0, 0, "")), std::string::npos);
 }

@@ -7,7 +7,7 @@
 
 #include "common/textdatei.h"
 #include "numbers/zahltext.h"
-#include "kit/tmpspeicher.h"
+#include "kit/einstellungsdatei.h"
 
 namespace fs = std::filesystem;
 using namespace orvalo;

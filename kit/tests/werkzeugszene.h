@@ -16,14 +16,21 @@ inline void Einsetzen(std::string& block, const std::string& platz, const std::s
   block.replace(block.find(platz), platz.size(), text);
 }
 
+// The kit's state that the scene's tool works on: a black support look, as a
+// tool shows it before any settings were read.
+struct SzenenZustand {
+  KitFarben farben;
+  StuetzLook stuetz{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 80, 1};
+  VrmlZustand vrml;
+};
+
 // The scene starts with the global look of "Standard" + "Übernehmen", which
-// also stores the world's rotation in the state (when one is given).
-inline std::string WerkzeugSzene(WerkzeugZustand* zustand = nullptr) {
-  WerkzeugZustand global;
+// also stores the world's look (rotation, position …) in the state.
+inline std::string WerkzeugSzene(SzenenZustand& zustand) {
+  WerkzeugZustand global{zustand.farben, zustand.stuetz, zustand.vrml};
   GlobalFelder felder = GlobalFelderAus(global);
   GlobalStandard(felder, global);
   std::string globalZeile = GlobalUebernehmen(felder, global);
-  if (zustand) *zustand = global;
 
   KugelFelder kugel;
   kugel.mittelpunkt = "0 | 0 | 1";
@@ -81,6 +88,11 @@ inline std::string WerkzeugSzene(WerkzeugZustand* zustand = nullptr) {
   spat.flaeche = {120, 160, 255};
 
   return globalZeile + schalterText + drehText + SchiebereglerText(regler) + SpatZeile(spat) + "\r\n";
+}
+
+inline std::string WerkzeugSzene() {
+  SzenenZustand zustand;
+  return WerkzeugSzene(zustand);
 }
 
 }  // namespace orvalo

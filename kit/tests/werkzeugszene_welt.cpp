@@ -10,12 +10,13 @@ int main(int argc, char** argv) {
   if (argc != 2) return 2;
   std::filesystem::path ordner = argv[1];
   std::filesystem::create_directories(ordner);
-  orvalo::WerkzeugZustand werkzeug;
-  std::string skript = orvalo::WerkzeugSzene(&werkzeug);
-  // What the kit takes over from the tool's "Übernehmen".
+  // The tool's "Übernehmen" stores the world's look in the writer's state,
+  // which the update then uses.
+  orvalo::SzenenZustand zustand;
+  std::string skript = orvalo::WerkzeugSzene(zustand);
   orvalo::VrmlZustand vrml;
-  vrml.weltDrehung = werkzeug.drehung;
-  vrml.weltVerschiebung = {werkzeug.verschiebungX, werkzeug.verschiebungZ};
+  vrml.weltDrehung = zustand.vrml.weltDrehung;
+  vrml.weltVerschiebung = zustand.vrml.weltVerschiebung;
   orvalo::KitZustand kit;
   std::string welt = orvalo::SkriptUebersetzen(skript, true, vrml, kit);
   std::ofstream(ordner / "werkzeugszene.wrs", std::ios::binary) << skript;

@@ -180,10 +180,19 @@ TEST(Werkzeugzeilen, Spat) {
             "Fläche=1,Strecke=1,Stütze=0,TransparenzRand=0.10");
 }
 
+// The kit's state that the tool works on.
+struct Geteilt {
+  KitFarben farben;
+  StuetzLook stuetz;
+  VrmlZustand vrml;
+  WerkzeugZustand Werkzeug() { return {farben, stuetz, vrml}; }
+};
+
 TEST(Werkzeugzeilen, GlobaleinstellungenUebernehmen) {
-  WerkzeugZustand z;
-  z.faktor = 0.2;
-  z.hintergrund = {10, 20, 30};
+  Geteilt g;
+  WerkzeugZustand z = g.Werkzeug();
+  g.vrml.faktor = 0.2;
+  g.vrml.hintergrundFarbe = {10, 20, 30};
   GlobalFelder f = GlobalFelderAus(z);
   EXPECT_EQ(f.faktor, "0.2");
   f.stuetze = {"1", "2", "3"};
@@ -200,43 +209,49 @@ TEST(Werkzeugzeilen, GlobaleinstellungenUebernehmen) {
   EXPECT_EQ(GlobalUebernehmen(f, z),
             "Global rgb(1,2,3),rgb(100,100,100),rgb(0,0,255),0.35, 0 , rgb(10,20,30),0.7 , 0.5 , "
             "1.5 , -2 , 0.1 , 0.3 , 0.2 , 1.2\r\n");
-  EXPECT_EQ(z.faktor, 0.5);
-  EXPECT_EQ(z.verschiebungX, "1.5");
-  EXPECT_EQ(z.drehung, (std::array<std::string, 4>{"0.1", "0.3", "0.2", "1.2"}));
-  EXPECT_EQ(z.textDrehung, "0.7");
-  EXPECT_EQ(z.stuetzTransparenz, 35);
-  EXPECT_EQ(z.umrandung, 0);
-  EXPECT_EQ(z.stuetzRand, (WerkzeugFarbe{0, 0, 255}));
+  // Stored in the kit's state and the writer's, where the next update reads them.
+  EXPECT_EQ(g.vrml.faktor, 0.5);
+  EXPECT_EQ(g.vrml.weltVerschiebung, (std::array<std::string, 2>{"1.5", "-2"}));
+  EXPECT_EQ(g.vrml.weltDrehung, (std::array<std::string, 4>{"0.1", "0.3", "0.2", "1.2"}));
+  EXPECT_EQ(g.vrml.textDrehung, "0.7");
+  EXPECT_EQ(g.stuetz.transparenzProzent, 35);
+  EXPECT_EQ(g.stuetz.umrandung, 0);
+  EXPECT_EQ(AlsRgb(g.stuetz.rand), (WerkzeugFarbe{0, 0, 255}));
+  EXPECT_EQ(AlsRgb(g.stuetz.stuetze), (WerkzeugFarbe{1, 2, 3}));
 
   // Reopening shows what was stored, the rotation fields in their order.
   GlobalFelder wieder = GlobalFelderAus(z);
   EXPECT_EQ(wieder.drehachse, (std::array<std::string, 3>{"0.1", "0.2", "0.3"}));
   EXPECT_EQ(wieder.faktor, "0.5");
+  EXPECT_EQ(wieder.rand, (std::array<std::string, 3>{"0", "0", "255"}));
+  EXPECT_FALSE(wieder.umrandung);
 }
 
 TEST(Werkzeugzeilen, StandardUndEinstellungen) {
-  WerkzeugZustand z;
+  Geteilt g;
+  WerkzeugZustand z = g.Werkzeug();
+  g.vrml.faktor = 0.2;
   GlobalFelder f = GlobalFelderAus(z);
   GlobalStandard(f, z);
-  EXPECT_EQ(z.hintergrund, (WerkzeugFarbe{255, 255, 235}));
-  EXPECT_EQ(z.faktor, 0.2);  // fields only, until stored
+  EXPECT_EQ(AlsRgb(g.vrml.hintergrundFarbe), (WerkzeugFarbe{255, 255, 235}));
+  EXPECT_EQ(g.vrml.faktor, 0.2);  // fields only, until stored
   EinstellungenUebernehmen(f, z);
-  EXPECT_EQ(z.faktor, 0.35);
-  EXPECT_EQ(z.textDrehung, "1.57");
-  EXPECT_EQ(z.drehung, (std::array<std::string, 4>{"-0.115", "1", "0.15", "-1.9"}));
-  EXPECT_EQ(z.verschiebungX, "0");
+  EXPECT_EQ(g.vrml.faktor, 0.35);
+  EXPECT_EQ(g.vrml.textDrehung, "1.57");
+  EXPECT_EQ(g.vrml.weltDrehung, (std::array<std::string, 4>{"-0.115", "1", "0.15", "-1.9"}));
+  EXPECT_EQ(g.vrml.weltVerschiebung[0], "0");
   EXPECT_EQ(FaktorText(0.35), "0.35");
   EXPECT_EQ(FaktorText(2), "2");
   EXPECT_EQ(FaktorText(-0.5), "-0.5");
 }
 
 TEST(Werkzeugzeilen, Farbziele) {
-  WerkzeugZustand z;
-  for (std::string_view ziel : kWerkzeugFarbziele) ASSERT_NE(ZielFarbe(z, ziel), nullptr) << ziel;
-  *ZielFarbe(z, "SpatRand") = {1, 2, 3};
-  EXPECT_EQ(z.spatRand, (WerkzeugFarbe{1, 2, 3}));
-  EXPECT_EQ(ZielFarbe(z, "HG"), &z.hintergrund);
-  EXPECT_EQ(ZielFarbe(z, "Punkt"), nullptr);
+  Geteilt g;
+  for (std::string_view ziel : kWerkzeugFarbziele) ASSERT_NE(FarbZielSuchen(ziel), nullptr) << ziel;
+  ZielFarbeSetzen(g.farben, g.vrml, "SpatRand", {1, 2, 3});
+  EXPECT_EQ(g.farben.spatRand, (WerkzeugFarbe{1, 2, 3}));
+  ZielFarbeSetzen(g.farben, g.vrml, "HG", {4, 5, 6});
+  EXPECT_EQ(AlsRgb(g.vrml.hintergrundFarbe), (WerkzeugFarbe{4, 5, 6}));
   EXPECT_TRUE(SchriftWeiss({100, 100, 100}));
   EXPECT_FALSE(SchriftWeiss({110, 111, 111}));
 }

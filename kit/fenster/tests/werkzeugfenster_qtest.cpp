@@ -30,7 +30,10 @@ class Kit : public SkriptZiel {
   bool automatisch = true;
   std::vector<int> statusBeimAnhaengen;
   std::vector<std::string> farbwahl;
-  WerkzeugZustand zustand;
+  // The kit's state that the tool works on in place.
+  KitFarben farben;
+  StuetzLook stuetz{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 80, 1};
+  VrmlZustand vrml;
 
   void ZeileAnhaengen(const std::string& text) override {
     skript += text;
@@ -40,8 +43,7 @@ class Kit : public SkriptZiel {
   bool AutomatischAktualisieren() const override { return automatisch; }
   void AutoStatusSetzen(int wert) override { autoStatus = wert; }
   void FarbwahlOeffnen(const std::string& ziel) override { farbwahl.push_back(ziel); }
-  WerkzeugZustand Zustand() const override { return zustand; }
-  void ZustandUebernehmen(const WerkzeugZustand& z) override { zustand = z; }
+  WerkzeugZustand Zustand() override { return {farben, stuetz, vrml}; }
 };
 
 QString U(const char* text) { return QString::fromUtf8(text); }
@@ -76,10 +78,10 @@ class WerkzeugfensterTest : public QObject {
  private slots:
   void init() {
     kit_ = Kit{};
-    kit_.zustand.zylinder = {10, 20, 30};
-    kit_.zustand.kegel = {1, 2, 3};
-    kit_.zustand.schiebeKugel = {9, 9, 9};  // the tool resets the slider colours
-    kit_.zustand.faktor = 0.2;
+    kit_.farben.zylinder = {10, 20, 30};
+    kit_.farben.kegel = {1, 2, 3};
+    kit_.farben.schiebekugel = {9, 9, 9};  // the tool resets the slider colours
+    kit_.vrml.faktor = 0.2;
     tool_ = new BaukastenTool(kit_);
     tool_->show();
     QVERIFY(QTest::qWaitForWindowExposed(tool_));
@@ -94,8 +96,8 @@ class WerkzeugfensterTest : public QObject {
     for (int i = 0; i < tabs->count(); ++i) titel << tabs->tabText(i);
     QCOMPARE(titel, QStringList({"Kugel", "Zylinder", "Kegel", "Schieberegler", "Schalter ", "Taster",
                                  "Spat", "&Globaleinstellungen"}));
-    QCOMPARE(kit_.zustand.schiebeKugel, (WerkzeugFarbe{0, 0, 200}));
-    QCOMPARE(kit_.zustand.schiebeZylinder, (WerkzeugFarbe{150, 150, 150}));
+    QCOMPARE(kit_.farben.schiebekugel, (WerkzeugFarbe{0, 0, 200}));
+    QCOMPARE(kit_.farben.schiebezylinder, (WerkzeugFarbe{150, 150, 150}));
     QCOMPARE(Feld("zylinderGruen")->text(), U("20"));
     QCOMPARE(Feld("kegelBlau")->text(), U("3"));
     QCOMPARE(Feld("globalFaktor")->text(), U("0.2"));
@@ -106,7 +108,7 @@ class WerkzeugfensterTest : public QObject {
     Tippen("kugelRadius", "0,5");
     Tippen("kugelName", "k1");
     Tippen("kugelRot", "255");
-    QCOMPARE(kit_.zustand.kugel, (WerkzeugFarbe{255, 0, 0}));
+    QCOMPARE(kit_.farben.kugel, (WerkzeugFarbe{255, 0, 0}));
     Klick("kugelUebernehmen");
     const char* zeile =
         "Kugel Mittelpunkt=(1,2,3),Kugelfarbe=rgb( 255, 0, 0),Radius=0.5,Stütze= 0,Transparenz=0.80,"
@@ -229,8 +231,8 @@ class WerkzeugfensterTest : public QObject {
   }
 
   void spat() {
-    kit_.zustand.spatFlaeche = {255, 200, 0};
-    kit_.zustand.spatRand = {0, 0, 0};
+    kit_.farben.spatFlaeche = {255, 200, 0};
+    kit_.farben.spatRand = {0, 0, 0};
     Tippen("spata1", "2");
     Tippen("spatb2", "1,5");
     Tippen("spatc3", "1");
@@ -248,20 +250,20 @@ class WerkzeugfensterTest : public QObject {
     Tippen("globalRandBlau", "255");
     Teil<QCheckBox>("globalUmrandung")->setChecked(false);
     Teil<QSlider>("globalTransparenz")->setValue(35);
-    QCOMPARE(kit_.zustand.stuetzTransparenz, 35);  // the slider stores at once
+    QCOMPARE(kit_.stuetz.transparenzProzent, 35);  // the slider stores at once
     Tippen("globalVerschiebungX", "1,5");
-    QCOMPARE(kit_.zustand.verschiebungX, std::string("1.5"));  // so do these fields
+    QCOMPARE(kit_.vrml.weltVerschiebung[0], std::string("1.5"));  // so do these fields
     Klick("globalStandard");
-    QCOMPARE(kit_.zustand.hintergrund, (WerkzeugFarbe{255, 255, 235}));
+    QCOMPARE(AlsRgb(kit_.vrml.hintergrundFarbe), (WerkzeugFarbe{255, 255, 235}));
     QCOMPARE(Feld("globalVerschiebungX")->text(), U("0"));
     QCOMPARE(Feld("globalFaktor")->text(), U("0,35"));
     Klick("globalUebernehmen");
     QCOMPARE(kit_.skript,
              std::string("Global rgb(0,0,0),rgb(100,0,0),rgb(0,0,255),0.35, 0 , rgb(255,255,235),1.57 , "
                          "0.35 , 0 , 0 , -0.115 , 1 , 0.15 , -1.9\r\n"));
-    QCOMPARE(kit_.zustand.faktor, 0.35);
-    QCOMPARE(kit_.zustand.drehung, (std::array<std::string, 4>{"-0.115", "1", "0.15", "-1.9"}));
-    QCOMPARE(kit_.zustand.umrandung, 0);
+    QCOMPARE(kit_.vrml.faktor, 0.35);
+    QCOMPARE(kit_.vrml.weltDrehung, (std::array<std::string, 4>{"-0.115", "1", "0.15", "-1.9"}));
+    QCOMPARE(kit_.stuetz.umrandung, 0);
 
     // "Einstellungen Übernehmen" adds no line: one blank, and the update runs.
     std::size_t vorher = kit_.skript.size();
@@ -269,8 +271,8 @@ class WerkzeugfensterTest : public QObject {
     Tippen("globalTextDrehung", "0,3");
     Klick("globalEinstellungen");
     QCOMPARE(kit_.skript.substr(vorher), std::string(" "));
-    QCOMPARE(kit_.zustand.faktor, 0.5);
-    QCOMPARE(kit_.zustand.textDrehung, std::string("0.3"));
+    QCOMPARE(kit_.vrml.faktor, 0.5);
+    QCOMPARE(kit_.vrml.textDrehung, std::string("0.3"));
     QCOMPARE(kit_.statusBeimAnhaengen, (std::vector<int>{11, 11}));
   }
 
@@ -280,7 +282,7 @@ class WerkzeugfensterTest : public QObject {
     for (const char* name : labels) QTest::mouseClick(Teil<QLabel>(name), Qt::LeftButton);
     QCOMPARE(kit_.farbwahl, std::vector<std::string>(kWerkzeugFarbziele.begin(), kWerkzeugFarbziele.end()));
     // The chooser set a colour: the label shows it and the sphere fields take it.
-    kit_.zustand.kugel = {0, 128, 200};
+    kit_.farben.kugel = {0, 128, 200};
     tool_->FarbeGeaendert("Kugel");
     QCOMPARE(Feld("kugelGruen")->text(), U("128"));
     QVERIFY(Teil<QLabel>("farbeKugel")->styleSheet().contains("rgb(0,128,200)"));
