@@ -24,8 +24,8 @@ struct RgbFarbe {
 // ("HG") is the writer's Hintergrundfarbe (vrml/vrmlzustand.h).
 struct KitFarben {
   RgbFarbe ksFlaeche;
-  RgbFarbe ksRaster{200, 200, 200};
-  RgbFarbe ksAchse{65, 65, 65};
+  RgbFarbe ksRaster{int(kRasterFarbe.rot), int(kRasterFarbe.gruen), int(kRasterFarbe.blau)};
+  RgbFarbe ksAchse{int(kAchsenFarbe.rot), int(kAchsenFarbe.gruen), int(kAchsenFarbe.blau)};
   RgbFarbe punkt;
   RgbFarbe punktBeschriftung;
   RgbFarbe strecke;

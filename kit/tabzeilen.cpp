@@ -41,28 +41,7 @@ std::string DezimalFelder(const std::array<std::string, 3>& f) {
 
 }  // namespace
 
-// ---- field cleaning -------------------------------------------------------
 
-std::string KoordinatenInhalt(std::string_view feld) {
-  std::string s(feld);
-  Ersetzen(" ", "", s);
-  Ersetzen("(", "", s);
-  Ersetzen(")", "", s);
-  Ersetzen(",", ".", s);
-  Ersetzen("|", ",", s);
-  Ersetzen(";", ",", s);
-  return s;
-}
-
-std::string KoordinatenFeld(std::string_view feld) { return "(" + KoordinatenInhalt(feld) + ")"; }
-
-std::string DezimalFeld(std::string_view feld) { return Ersetzt(std::string(feld), ",", "."); }
-
-std::string ProzentText(double prozent) { return PunktFormat(prozent / 100.0, "0.00"); }
-
-std::string FlagMuster(bool an) { return PunktFormat(an ? 1 : 0, "0"); }
-
-std::string FlagZahl(bool an) { return StrZahl(an ? 1 : 0); }
 
 // ---- KS -------------------------------------------------------------------
 

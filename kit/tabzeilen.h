@@ -14,25 +14,12 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/feldtexte.h"
 #include "kit/kitfarben.h"
 
 namespace orvalo {
 
-// ---- field cleaning -------------------------------------------------------
-
-// A point typed as "x | y | z", "x;y;z" or "(x|y|z)": blanks and brackets
-// removed, "," → "." (decimal comma), "|" and ";" → ","; returned as "(x,y,z)".
-std::string KoordinatenFeld(std::string_view feld);
-// The same without the brackets around it: "x,y,z".
-std::string KoordinatenInhalt(std::string_view feld);
-// Decimal comma allowed: every "," becomes ".".
-std::string DezimalFeld(std::string_view feld);
-// A percent value (slider or typed) divided by 100 with the pattern "0.00".
-std::string ProzentText(double prozent);
-// Flags: pattern "0" ("1") or the number-to-text form (" 1").
-std::string FlagMuster(bool an);
-std::string FlagZahl(bool an);
-// Colours: RgbMuster / RgbZahl (kit/kitfarben.h).
+// Field texts: kit/feldtexte.h. Colours: RgbMuster / RgbZahl (kit/kitfarben.h).
 
 // ---- tab "KS" -------------------------------------------------------------
 

@@ -26,14 +26,13 @@ std::string Ersetzt(std::string text, std::initializer_list<std::pair<std::strin
 
 // "rgb( 255, 0, 0)": the ' 1' form of the sphere, cylinder and cone tabs.
 std::string RgbMitBlank(const std::array<std::string, 3>& farbe) {
-  return RgbText(MitBlank(farbe[0]), MitBlank(farbe[1]), MitBlank(farbe[2]));
+  return RgbText(ZahlMitBlank(farbe[0]), ZahlMitBlank(farbe[1]), ZahlMitBlank(farbe[2]));
 }
 
 std::string RgbWieGetippt(const std::array<std::string, 3>& farbe) {
   return RgbText(farbe[0], farbe[1], farbe[2]);
 }
 
-std::string Flagge(bool an) { return an ? "1" : "0"; }
 
 std::string Koordinate(double wert, std::string_view muster = "0.000") {
   return PunktFormat(wert + 0.0, muster);
@@ -63,42 +62,27 @@ std::string SchalterBeschriftung(double x, double y, double z, double breite, in
 
 bool SchriftWeiss(const WerkzeugFarbe& f) { return WeisseSchrift(f); }
 
-std::string PunktFeld(std::string_view feld) {
-  std::string t(feld);
-  Ersetzen(" ", "", t);
-  if (!t.empty() && t.front() == '(') t.erase(0, 1);
-  if (!t.empty() && t.back() == ')') t.pop_back();
-  return "(" + Ersetzt(t, {{",", "."}, {";", ","}, {"|", ","}}) + ")";
-}
 
-std::string ZahlFeld(std::string_view feld) { return Ersetzt(std::string(feld), {{",", "."}}); }
-
-std::string Prozent(int wert) { return PunktFormat(wert / 100.0, "0.00"); }
-
-std::string MitBlank(std::string_view zahlFeld) { return StrZahl(ZahlLesen(zahlFeld)); }
-std::string MitBlank(int wert) { return StrZahl(wert); }
-
-int FarbAnteil(std::string_view feld) { return FarbWertBegrenzen(ZahlLesen(feld)); }
 
 std::string KugelZeile(const KugelFelder& f) {
   return "Kugel Mittelpunkt=" + PunktFeld(f.mittelpunkt) + ",Kugelfarbe=" + RgbMitBlank(f.farbe) +
-         ",Radius=" + ZahlFeld(f.radius) + ",Stütze=" + MitBlank(f.stuetze) +
-         ",Transparenz=" + Prozent(f.transparenz) + ",Name=\"" + f.name + "\"";
+         ",Radius=" + DezimalFeld(f.radius) + ",Stütze=" + FlagZahl(f.stuetze) +
+         ",Transparenz=" + ProzentText(f.transparenz) + ",Name=\"" + f.name + "\"";
 }
 
 std::string ZylinderZeile(const ZylinderFelder& f) {
   return "Zylinder MGrundfläche=" + PunktFeld(f.grundflaeche) + ",MDeckfläche=" +
          PunktFeld(f.deckflaeche) + ",Farbe=" + RgbMitBlank(f.farbe) + ",Radius=" +
-         ZahlFeld(f.radius) + ",Stütze=" + MitBlank(f.stuetze) + ",Höhe=" + MitBlank(f.hoehe) +
-         ",Transparenz=" + Prozent(f.transparenz) + ",Name=\"" + f.name + "\"";
+         DezimalFeld(f.radius) + ",Stütze=" + FlagZahl(f.stuetze) + ",Höhe=" + FlagZahl(f.hoehe) +
+         ",Transparenz=" + ProzentText(f.transparenz) + ",Name=\"" + f.name + "\"";
 }
 
 std::string KegelZeile(const KegelFelder& f) {
   // "Kegelfrabe" and the blank before "Name" are the statement's stored form.
   return "Kegel MGrundfläche=" + PunktFeld(f.grundflaeche) + ",Spitze=" + PunktFeld(f.spitze) +
-         ",Kegelfrabe=" + RgbMitBlank(f.farbe) + ",Radius=" + ZahlFeld(f.radius) +
-         ",Stütze=" + MitBlank(f.stuetze) + ",HöheZeichnen=" + MitBlank(f.hoehe) +
-         ",Transparenz=" + Prozent(f.transparenz) + ", Name=\"" + f.name + "\"";
+         ",Kegelfrabe=" + RgbMitBlank(f.farbe) + ",Radius=" + DezimalFeld(f.radius) +
+         ",Stütze=" + FlagZahl(f.stuetze) + ",HöheZeichnen=" + FlagZahl(f.hoehe) +
+         ",Transparenz=" + ProzentText(f.transparenz) + ", Name=\"" + f.name + "\"";
 }
 
 std::string SchiebereglerVerknuepfung(const SchiebereglerFelder& f) {
@@ -117,9 +101,9 @@ std::string SchiebereglerText(const SchiebereglerFelder& f) {
       f.art == SchiebereglerArt::Transparenz ? f.objekte : SchiebereglerVerknuepfung(f);
   std::string verschiebung = Ersetzt(f.verschiebung, {{",", "."}, {";", ","}, {"(", ""}, {")", ""}});
   std::string rumpf = "Kugelfarbe=" + RgbMuster(f.kugel) + ",Zylinderfarbe=" + RgbMuster(f.zylinder) +
-                      ",Länge=" + ZahlFeld(f.laenge) + ",Radius=" + ZahlFeld(f.radius) +
-                      ",Minimum=" + ZahlFeld(f.minimum) + ",Maximum=" + ZahlFeld(f.maximum) +
-                      ",Startwert=" + ZahlFeld(f.startwert) + ",Verschiebung=" + verschiebung +
+                      ",Länge=" + DezimalFeld(f.laenge) + ",Radius=" + DezimalFeld(f.radius) +
+                      ",Minimum=" + DezimalFeld(f.minimum) + ",Maximum=" + DezimalFeld(f.maximum) +
+                      ",Startwert=" + DezimalFeld(f.startwert) + ",Verschiebung=" + verschiebung +
                       ",Verknüpfung=\"" + verknuepfung + "\"";
   switch (f.art) {
     case SchiebereglerArt::Transparenz:
@@ -160,21 +144,21 @@ std::string Standardschalter(const SchalterFelder& f) {
 std::string TasterRotationText(const TasterRotationFelder& f) {
   std::string n = std::to_string(f.nummer);
   std::string art = f.art == RotationsArt::Schrittweise ? "1" : "2";
-  std::string maximum = f.art == RotationsArt::Beruehrung ? "0" : ZahlFeld(f.drehwinkelMax);
-  std::string anfang = "TasterRotationAnfang " + n + ",Drehvektor=(" + ZahlFeld(f.drehvektor[0]) +
-                       "," + ZahlFeld(f.drehvektor[1]) + "," + ZahlFeld(f.drehvektor[2]) +
-                       "),Drehwinkel=" + ZahlFeld(f.drehwinkel) + ",DrehwinkelMax=" + maximum +
-                       ",Art=" + art + ",Objekte=" + ZahlFeld(f.objekt);
+  std::string maximum = f.art == RotationsArt::Beruehrung ? "0" : DezimalFeld(f.drehwinkelMax);
+  std::string anfang = "TasterRotationAnfang " + n + ",Drehvektor=(" + DezimalFeld(f.drehvektor[0]) +
+                       "," + DezimalFeld(f.drehvektor[1]) + "," + DezimalFeld(f.drehvektor[2]) +
+                       "),Drehwinkel=" + DezimalFeld(f.drehwinkel) + ",DrehwinkelMax=" + maximum +
+                       ",Art=" + art + ",Objekte=" + DezimalFeld(f.objekt);
   return Block({"gruppeanfang Nummer=" + n, "", "gruppeende Sichtbarkeit=1(sichtbar)", "", anfang,
                 "", "TasterRotationEnde " + n, ""}) +
          std::string(kCrLf);
 }
 
 std::string TasterTranslationText(const TasterTranslationFelder& f) {
-  std::string n = std::to_string(f.nummer), g = ZahlFeld(f.gruppe), s = ZahlFeld(f.schritt);
+  std::string n = std::to_string(f.nummer), g = DezimalFeld(f.gruppe), s = DezimalFeld(f.schritt);
   return Block({"gruppeanfang " + g, "", "gruppeende 1",
-                "TasterTranslationAnfang1 " + n + " , " + g + " , " + ZahlFeld(f.vektor[0]) + " , " +
-                    ZahlFeld(f.vektor[1]) + " , " + ZahlFeld(f.vektor[2]) + " , " + s +
+                "TasterTranslationAnfang1 " + n + " , " + g + " , " + DezimalFeld(f.vektor[0]) + " , " +
+                    DezimalFeld(f.vektor[1]) + " , " + DezimalFeld(f.vektor[2]) + " , " + s +
                     ", 0 , 1 , 1 \"\"",
                 "// Objekt als Taster einfügen",
                 "TasterTranslationAnfang2 " + n + " ,  , " + s + ", 0 , 1 , 1 \"\"",
@@ -183,7 +167,7 @@ std::string TasterTranslationText(const TasterTranslationFelder& f) {
 }
 
 std::string TasterTransparenzText(const TasterTransparenzFelder& f) {
-  std::string n = std::to_string(f.nummer), t0 = ZahlFeld(f.anfangswert);
+  std::string n = std::to_string(f.nummer), t0 = DezimalFeld(f.anfangswert);
   std::string rest = " , " + t0 + " , 0.01, 0 , 1 , 1 \"" + f.namen + "\"";
   return Block({"TasterTransparenzAnfang1 " + n + rest, "// Objekt als Taster einfügen",
                 "TasterTransparenzAnfang2 " + n + rest, "// Objekt als Taster einfügen",
@@ -201,15 +185,15 @@ std::string SpatEckpunkt(std::string_view feld) {
 
 std::string SpatZeile(const SpatFelder& f) {
   auto vektor = [&](std::size_t i) {
-    return "(" + ZahlFeld(f.vektoren[i][0]) + "," + ZahlFeld(f.vektoren[i][1]) + "," +
-           ZahlFeld(f.vektoren[i][2]) + ")";
+    return "(" + DezimalFeld(f.vektoren[i][0]) + "," + DezimalFeld(f.vektoren[i][1]) + "," +
+           DezimalFeld(f.vektoren[i][2]) + ")";
   };
   return "Spat Anfangspunkt=" + SpatEckpunkt(f.anfangspunkt) + ",Vektor1=" + vektor(0) +
          ",Vektor2=" + vektor(1) + ",Vektor3=" + vektor(2) + ",Flächenfarbe=" + RgbMuster(f.flaeche) +
-         ",Randfarbe=" + RgbMuster(f.rand) + ",TransparenzFläche=" + Prozent(f.transparenzFlaeche) +
-         ",Vektor=" + Flagge(f.vektorenZeichnen) + ",Fläche=" + Flagge(f.flaechen) +
-         ",Strecke=" + Flagge(f.strecken) + ",Stütze=" + Flagge(f.stuetzen) +
-         ",TransparenzRand=" + Prozent(f.transparenzStrecke);
+         ",Randfarbe=" + RgbMuster(f.rand) + ",TransparenzFläche=" + ProzentText(f.transparenzFlaeche) +
+         ",Vektor=" + FlagMuster(f.vektorenZeichnen) + ",Fläche=" + FlagMuster(f.flaechen) +
+         ",Strecke=" + FlagMuster(f.strecken) + ",Stütze=" + FlagMuster(f.stuetzen) +
+         ",TransparenzRand=" + ProzentText(f.transparenzStrecke);
 }
 
 std::string FaktorText(double faktor) {
@@ -252,12 +236,12 @@ void GlobalStandard(GlobalFelder& f, WerkzeugZustand& zustand) {
 }
 
 void EinstellungenUebernehmen(const GlobalFelder& f, WerkzeugZustand& z) {
-  z.vrml.weltVerschiebung = {ZahlFeld(f.verschiebungX), ZahlFeld(f.verschiebungZ)};
+  z.vrml.weltVerschiebung = {DezimalFeld(f.verschiebungX), DezimalFeld(f.verschiebungZ)};
   z.vrml.faktor = ZahlLesen(f.faktor);
   // The fields from top to bottom hold the axis components x, z and y.
-  z.vrml.weltDrehung = {ZahlFeld(f.drehachse[0]), ZahlFeld(f.drehachse[2]),
-                        ZahlFeld(f.drehachse[1]), ZahlFeld(f.winkel)};
-  z.vrml.textDrehung = ZahlFeld(f.textDrehung);
+  z.vrml.weltDrehung = {DezimalFeld(f.drehachse[0]), DezimalFeld(f.drehachse[2]),
+                        DezimalFeld(f.drehachse[1]), DezimalFeld(f.winkel)};
+  z.vrml.textDrehung = DezimalFeld(f.textDrehung);
 }
 
 std::string GlobalUebernehmen(const GlobalFelder& f, WerkzeugZustand& z) {
@@ -274,9 +258,9 @@ std::string GlobalUebernehmen(const GlobalFelder& f, WerkzeugZustand& z) {
   const auto& v = z.vrml.weltVerschiebung;
   const auto& d = z.vrml.weltDrehung;
   std::string zeile = "Global " + RgbWieGetippt(f.stuetze) + "," + RgbWieGetippt(f.flaeche) + "," +
-                      RgbWieGetippt(f.rand) + "," + Prozent(f.transparenz) + "," +
-                      MitBlank(umrandung) + " , " + RgbMuster(AlsRgb(z.vrml.hintergrundFarbe)) + "," +
-                      ZahlFeld(f.textDrehung) + " , " + ZahlFeld(f.faktor) + " , " + v[0] + " , " +
+                      RgbWieGetippt(f.rand) + "," + ProzentText(f.transparenz) + "," +
+                      FlagZahl(umrandung != 0) + " , " + RgbMuster(AlsRgb(z.vrml.hintergrundFarbe)) + "," +
+                      DezimalFeld(f.textDrehung) + " , " + DezimalFeld(f.faktor) + " , " + v[0] + " , " +
                       v[1] + " , " + d[0] + " , " + d[1] + " , " + d[2] + " , " + d[3];
   return Block({zeile});
 }

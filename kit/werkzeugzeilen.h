@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "kit/feldtexte.h"
 #include "kit/kitfarben.h"
 #include "kit/modell.h"
 
@@ -44,14 +45,7 @@ inline constexpr std::array<std::string_view, 7> kWerkzeugFarbziele{
 // Text colour of a label that shows a colour: white on dark colours.
 bool SchriftWeiss(const WerkzeugFarbe& farbe);
 
-// Field conventions (see above).
-std::string PunktFeld(std::string_view feld);
-std::string ZahlFeld(std::string_view feld);
-std::string Prozent(int wert);
-std::string MitBlank(std::string_view zahlFeld);  // the ' 1' form of a typed number
-std::string MitBlank(int wert);
-// A typed colour component as a whole number 0..255 (unreadable gives 0).
-int FarbAnteil(std::string_view feld);
+// Field conventions: kit/feldtexte.h.
 
 // Number labels beside the scroll bars: a bar 1..99 shows 100 − value, the
 // switch count bar 1..9 shows 10 − value.
@@ -96,7 +90,7 @@ struct SchiebereglerFelder {
   std::array<std::string, 4> gruppen, vektoren;
   std::string rotationGruppe;
   int tasternummer = 1;
-  WerkzeugFarbe kugel{0, 0, 200}, zylinder{150, 150, 150};
+  WerkzeugFarbe kugel = KitFarben{}.schiebekugel, zylinder = KitFarben{}.schiebezylinder;
 };
 // The link text of the four group/vector pairs: "2;1,0,0|5;0,0,1".
 std::string SchiebereglerVerknuepfung(const SchiebereglerFelder& f);

@@ -64,6 +64,10 @@ inline constexpr std::string_view kTmpUngesetzt = "XXX";
 std::filesystem::path TmpVerzeichnisPfad(std::string_view tmpSpeicher,
                                          const std::filesystem::path& programmverzeichnis);
 
+// The colours of axes and grids until the kit's "KS" tab sets them.
+inline constexpr Farbe kAchsenFarbe{65, 65, 65};
+inline constexpr Farbe kRasterFarbe{200, 200, 200};
+
 struct VrmlZustand {
   // Look of the world (read by the writers).
   std::string skriptText;                       // SkriptText: comment block of VrmlKopf
@@ -73,8 +77,8 @@ struct VrmlZustand {
   std::string textDrehung = "0";                // radians about the vertical axis
   std::string tmpSpeicher;                      // "XXX": not set (program directory)
   double achsenZylinder = 0;                    // 1: axes as cylinders with cones
-  Farbe achsenFarbe{65, 65, 65};
-  Farbe rasterFarbe{200, 200, 200};
+  Farbe achsenFarbe = kAchsenFarbe;
+  Farbe rasterFarbe = kRasterFarbe;
 
   double faktor = 1;              // Faktor: scale of all coordinates
   double zylinderRadius = 0.025;  // the kit's default cylinder radius

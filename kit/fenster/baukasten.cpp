@@ -309,10 +309,10 @@ void baukasten::Laden(const std::string& startSkript) {
   const std::filesystem::path programm = Programmverzeichnis();
   kasten_.sicherungAktiv = 0;
   DreiDLaden(EinstellungsDatei());
-  farben_.ksAchse = {65, 65, 65};
-  farben_.ksRaster = {200, 200, 200};
-  vrml_.achsenFarbe = AlsFarbe(farben_.ksAchse);
-  vrml_.rasterFarbe = AlsFarbe(farben_.ksRaster);
+  // Axes and grid start in their default colours at every opening.
+  const KitFarben vorgabe;
+  ZielFarbeSetzen(farben_, vrml_, "KSAchse", vorgabe.ksAchse);
+  ZielFarbeSetzen(farben_, vrml_, "KSRaster", vorgabe.ksRaster);
   FarbLabelsZeigen();
   std::error_code ec;
   if (std::filesystem::exists(programm / "tmp.wrl", ec)) WebBrowser1->Navigate(Q((programm / "tmp.wrl").string()));

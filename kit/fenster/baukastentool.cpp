@@ -750,7 +750,7 @@ QWidget* BaukastenTool::LageSeite() {
   vg->addWidget(gVerschZ_, 1, 1);
   for (QLineEdit* feld : {gVerschX_, gVerschZ_})
     connect(feld, &QLineEdit::textEdited, this, [this] {
-      ziel_.Zustand().vrml.weltVerschiebung = {ZahlFeld(S(gVerschX_)), ZahlFeld(S(gVerschZ_))};
+      ziel_.Zustand().vrml.weltVerschiebung = {DezimalFeld(S(gVerschX_)), DezimalFeld(S(gVerschZ_))};
     });
   g->addWidget(versch, 1, 0, 1, 2);
   auto* dreh = new QGroupBox("Drehvektor/Winkel", s);

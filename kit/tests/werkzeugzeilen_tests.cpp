@@ -17,13 +17,13 @@ TEST(Werkzeugzeilen, Feldregeln) {
       {"", "()"},                   {"1,2,3", "(1.2.3)"},  // commas are decimal commas here
   };
   for (const Fall& f : punkte) EXPECT_EQ(PunktFeld(f.feld), f.punkt) << f.feld;
-  EXPECT_EQ(ZahlFeld("0,11"), "0.11");
-  EXPECT_EQ(Prozent(80), "0.80");
-  EXPECT_EQ(Prozent(5), "0.05");
-  EXPECT_EQ(Prozent(100), "1.00");
-  EXPECT_EQ(MitBlank("255"), " 255");
-  EXPECT_EQ(MitBlank("-3"), "-3");
-  EXPECT_EQ(MitBlank(""), " 0");
+  EXPECT_EQ(DezimalFeld("0,11"), "0.11");
+  EXPECT_EQ(ProzentText(80), "0.80");
+  EXPECT_EQ(ProzentText(5), "0.05");
+  EXPECT_EQ(ProzentText(100), "1.00");
+  EXPECT_EQ(ZahlMitBlank("255"), " 255");
+  EXPECT_EQ(ZahlMitBlank("-3"), "-3");
+  EXPECT_EQ(ZahlMitBlank(""), " 0");
   EXPECT_EQ(FarbAnteil("300"), 255);
   EXPECT_EQ(FarbAnteil("12,6"), 13);
   EXPECT_EQ(NummerAusLeiste(99), 1);
