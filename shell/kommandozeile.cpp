@@ -3,10 +3,9 @@
 #include <ostream>
 #include <string_view>
 
-#include "common/lokale.h"
-#include "formula/mathml.h"
+#include "formula/mathml_aufruf.h"
 #include "kit/kompilieren.h"
-#include "numbers/rechenzeile.h"
+#include "numbers/rechenzeile_aufruf.h"
 
 namespace orvalo {
 namespace {
@@ -24,55 +23,6 @@ int Falsch(std::ostream& fehler, std::string_view meldung) {
   return 2;
 }
 
-// --eval AUSDRUCK [--degrees] [--decimals N]
-int Auswerten(const std::vector<std::string>& args, std::ostream& aus, std::ostream& fehler) {
-  std::string ausdruck;
-  bool ausdruckGesehen = false, grad = false;
-  int stellen = 3;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--degrees") {
-      grad = true;
-    } else if (args[i] == "--decimals") {
-      if (i + 1 >= args.size()) return Falsch(fehler, "--decimals braucht eine Zahl von 1 bis 8.");
-      const std::string& n = args[++i];
-      if (n.size() != 1 || n[0] < '1' || n[0] > '8')
-        return Falsch(fehler, "--decimals braucht eine Zahl von 1 bis 8.");
-      stellen = n[0] - '0';
-    } else if (!ausdruckGesehen) {
-      ausdruck = args[i];
-      ausdruckGesehen = true;
-    } else {
-      return Falsch(fehler, "Zu viele Angaben: " + args[i]);
-    }
-  }
-  if (!ausdruckGesehen) return Falsch(fehler, "--eval braucht einen Ausdruck.");
-  RechenzeileErgebnis ergebnis = RechenzeileAuswerten(ausdruck, grad);
-  aus << ergebnis.zeile << RechenzeileErgebnisText(ergebnis.wert, stellen, SystemDezimalzeichen())
-      << "\n";
-  return 0;
-}
-
-// --mathml FORMEL [--mode 1|2]: without --mode the prefixed form of the pages.
-int MathMLAusgeben(const std::vector<std::string>& args, std::ostream& aus, std::ostream& fehler) {
-  std::string formel, modus;
-  bool formelGesehen = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--mode") {
-      if (i + 1 >= args.size() || (args[i + 1] != "1" && args[i + 1] != "2"))
-        return Falsch(fehler, "--mode braucht 1 oder 2.");
-      modus = args[++i];
-    } else if (!formelGesehen) {
-      formel = args[i];
-      formelGesehen = true;
-    } else {
-      return Falsch(fehler, "Zu viele Angaben: " + args[i]);
-    }
-  }
-  if (!formelGesehen) return Falsch(fehler, "--mathml braucht eine Formel.");
-  aus << MathMLUmwandeln(formel, modus) << "\n";
-  return 0;
-}
-
 int Hilfe(const std::vector<std::string>&, std::ostream& aus, std::ostream&) {
   aus << Hilfetext();
   return 0;
@@ -80,12 +30,8 @@ int Hilfe(const std::vector<std::string>&, std::ostream& aus, std::ostream&) {
 
 const Auftrag kAuftraege[] = {
     {"--compile", kKompilierenAufruf, SkriptKompilieren},
-    {"--eval", "trivox --eval AUSDRUCK [--degrees] [--decimals N]\n"
-               "    rechnet wie die Rechenzeile und gibt die Zeile mit \" = \" und dem Wert aus\n",
-     Auswerten},
-    {"--mathml", "trivox --mathml FORMEL [--mode 1|2]\n"
-                 "    gibt das MathML einer Formel aus (ohne --mode mit dem Pr\xC3\xA4" "fix m:)\n",
-     MathMLAusgeben},
+    {"--eval", kAuswertenAufruf, RechenzeileAufruf},
+    {"--mathml", kMathMLAufruf, MathMLAufruf},
     {"--help", "trivox --help\n    zeigt diese Hilfe\n", Hilfe},
 };
 
