@@ -196,7 +196,7 @@ TEST(Rechtwinklig, ZuGrossZumZeichnenBehaeltDieWerte) {
   EXPECT_EQ(z.meldung, kNichtLoesbar);
   EXPECT_TRUE(z.zeichnung.Leer());
   EXPECT_EQ(z.felder[2].substr(0, 2), "50");  // c = 5E150, written before the drawing
-  EXPECT_NE(z.verlauf.find("\r\n300000000 400000000"), std::string::npos);
+  EXPECT_NE(z.verlauf.find("\r\n3000000400000005000000018"), std::string::npos);
 }
 
 TEST(Rechtwinklig, LoeschenLaesstVerlaufUndZeichnung) {
