@@ -1,5 +1,6 @@
 #include "triangles/beliebig.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "triangles/rechenregeln.h"
@@ -95,16 +96,18 @@ Teile SeiteWinkel(Teile t, int s) {
 
 // Three sides: gamma from the law of cosines, alfa from the law of sines.
 // Sides that break the triangle inequality, or meet it with equality up to
-// rounding (1, 2, 3 or 0.1, 0.2, 0.3), give no triangle.
+// rounding (1, 2, 3 or 0.1, 0.2, 0.3), give no triangle. Once it holds, a
+// cosine beyond ±1 or a sine above 1 is rounding (1000, 1000, 0.001 gives
+// sin alfa = 1.0001 through the cancellation in 1 − cos²) and is cut back.
 Teile DreiSeiten(Teile t) {
   double a = t[kSeiteA], b = t[kSeiteB], c = t[kSeiteC];
   const double knapp = 1 + 1e-12;
   if (a + b <= c * knapp || a + c <= b * knapp || b + c <= a * knapp) throw Rechenfehler{};
   double cosGamma = SicherTeilen(a * a + b * b - c * c, 2 * a * b);
-  double sinGamma = SichereWurzel(1 - cosGamma * cosGamma);
+  double sinGamma = SichereWurzel(std::max(0.0, 1 - cosGamma * cosGamma));
   double gamma = ArcusSinusGrad(sinGamma);
   if (a * a + b * b < c * c && gamma < 90) gamma = 180 - gamma;
-  double alfa = ArcusSinusGrad(SicherTeilen(a * sinGamma, c));
+  double alfa = ArcusSinusGrad(std::min(1.0, SicherTeilen(a * sinGamma, c)));
   if (b * b + c * c < a * a && alfa < 90) alfa = 180 - alfa;
   t[kGamma] = gamma;
   t[kAlfa] = alfa;
