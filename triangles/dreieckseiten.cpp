@@ -130,7 +130,7 @@ std::string GrafikSeite(const DreieckSammlung& sammlung) {
     Zeile(text, "<br>");
     Zeile(text, "<EMBED src='" + SammelbildName(++nummer) +
                     "' align='baseline' border='0' width='" + d.breite + "' height='" + d.hoehe +
-                    "' name='printable_map_m' type='image/svg-xml'>");
+                    "' name='printable_map_m' type='image/svg+xml'>");
     Zeile(text, "<br><hr><br>");
   }
   for (std::string_view zeile : {"</BODY>", "</HTML>"}) Zeile(text, zeile);

@@ -38,6 +38,8 @@ std::string TabellenZeile(const BeliebigesDreieck& d, const std::array<bool, 6>&
 
 // The SVG picture in centimetres: A at (2, hc + 1), B at (c + 2, hc + 1) and C
 // at (b·cos alfa + 2, 1), the y axis pointing down. Each line ends in CR LF.
+// The root names the SVG namespace: without it browsers show the XML tree
+// instead of the picture.
 std::string DreieckSvg(const BeliebigesDreieck& d);
 
 // Row, picture and size of a solved triangle.
@@ -52,6 +54,10 @@ std::string SammelbildName(int nummer);
 int Sammeln(DreieckSammlung& sammlung, const AktuellesDreieck& aktuell);
 
 std::string TabellenSeite(const DreieckSammlung& sammlung);
+
+// Each collected triangle's table and its picture, embedded by the file name
+// "S&ammeln" wrote ("Dreieck01.svg": file names are case-sensitive here) with
+// the registered type image/svg+xml, which browsers display themselves.
 std::string GrafikSeite(const DreieckSammlung& sammlung);
 
 // A picture file: the SVG text followed by CR LF. False when not writable.

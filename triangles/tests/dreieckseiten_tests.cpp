@@ -119,7 +119,7 @@ TEST(DreieckSeiten, TabellenUndGrafikseite) {
   auto bild = [](int n, const std::string& breite, const std::string& hoehe) {
     return "</TABLE>\r\n<br>\r\n<EMBED src='Dreieck0" + std::to_string(n) +
            ".svg' align='baseline' border='0' width='" + breite + "' height='" + hoehe +
-           "' name='printable_map_m' type='image/svg-xml'>\r\n<br><hr><br>\r\n";
+           "' name='printable_map_m' type='image/svg+xml'>\r\n<br><hr><br>\r\n";
   };
   EXPECT_EQ(GrafikSeite(z.sammlung),
             kKopf + kTabellenKopf + zeile1 + bild(1, "303", "166") + kTabellenKopf +
