@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-namespace orvalo {
+namespace orvalo::dreieckfenster {
 
 inline constexpr std::string_view kForm43Titel = "Rechtwinklige Dreiecke";
 inline constexpr std::string_view kForm50Titel = "Beliebige Dreiecke";
@@ -51,4 +51,4 @@ inline constexpr double kVerlaufSchriftgroesse = 9.75;
 inline constexpr std::string_view kDruckSchrift = "LotusLineDraw";
 inline constexpr int kDruckSchriftgroesse = 12;
 
-}  // namespace orvalo
+}  // namespace orvalo::dreieckfenster
