@@ -61,15 +61,18 @@ Teile MitGegenwinkel(Teile t, int s1, int s2, double w2) {
 
 // Two sides and the angle opposite s1: the angle opposite s2 from the law of
 // sines. When s1 is the shorter side, the supplement of that angle may give a
-// second triangle (a = 5, b = 7, alfa = 30: beta = 44.43 or 135.57). A sine
-// that misses 1 only by the rounding of π (a = 2.5, b = 5, alfa = 30) is 1:
-// one right angle, one triangle.
+// second triangle (a = 5, b = 7, alfa = 30: beta = 44.43 or 135.57); there a
+// sine that misses 1 only by the rounding of π (a = 2.5, b = 5, alfa = 30) is
+// 1: one right angle, one triangle. Equal sides need acute base angles (a = b
+// with alfa = 90 would otherwise leave a sliver of gamma from that rounding).
 std::vector<Teile> SeitenGegenwinkel(const Teile& t, int s1, int s2) {
+  const bool kuerzer = t[s1] < t[s2];
+  if (t[s1] == t[s2] && t[Winkel(s1)] >= 90) throw Rechenfehler{};
   double x = SicherTeilen(t[s2] * Sin(t[Winkel(s1)]), t[s1]);
-  if (std::fabs(x - 1) < 1e-6) x = 1;
+  if (kuerzer && std::fabs(x - 1) < 1e-6) x = 1;
   double w2 = ArcusSinusGrad(x);
   std::vector<Teile> ergebnis = {MitGegenwinkel(t, s1, s2, w2)};
-  if (t[s1] < t[s2] && x < 1) ergebnis.push_back(MitGegenwinkel(t, s1, s2, 180 - w2));
+  if (kuerzer && x < 1) ergebnis.push_back(MitGegenwinkel(t, s1, s2, 180 - w2));
   return ergebnis;
 }
 

@@ -81,6 +81,7 @@ const Aufgabe kAufgaben[] = {
     {"4 zwei Loesungen", {4, 0, 3.5, 0, 0, 40}, 2},
     {"1 Beruehrung: ein rechter Winkel", {2.5, 5, 0, 30, 0, 0}, 1},
     {"1 gleichschenklig", {5, 5, 0, 40, 0, 0}, 1},
+    {"1 sehr schmal, rechter Winkel bei A", {1, 0.9999995, 0, 90, 0, 0}, 1},
 };
 
 TEST(Beliebig, JedeAufgabeStimmtMitDenKoordinatenUeberein) {
@@ -146,6 +147,7 @@ const Verweigert kVerweigert[] = {
     {"Winkel ueber 180 (SsW)", {7, 5, 0, 200, 0, 0}, kNichtLoesbar},
     {"Winkel 180 (SWS)", {3, 4, 0, 0, 0, 180}, kNichtLoesbar},
     {"gleichschenklig mit zwei rechten Winkeln", {1, 1, 0, 90, 0, 0}, kNichtLoesbar},
+    {"gleichschenklig mit stumpfen Basiswinkeln", {0, 2, 2, 0, 100, 0}, kNichtLoesbar},
     {"Ueberlauf", {1e200, 1e200, 1e200, 0, 0, 0}, kNichtLoesbar},
 };
 
