@@ -82,6 +82,7 @@ std::optional<Zeichnung> BeliebigZeichnen(double a, double b, double c, double a
 Bildpunkt Abbilden(const Zeichnung& z, Punkt punkt, double breite, double hoehe) {
   double spanneX = static_cast<double>(z.rechts) - z.links;
   double spanneY = static_cast<double>(z.unten) - z.oben;
+  if (spanneX == 0 || spanneY == 0) return {};  // an empty drawing has no scale
   double massstab = std::min(breite / std::fabs(spanneX), hoehe / std::fabs(spanneY));
   return {(punkt.x - static_cast<double>(z.links)) * massstab * (spanneX < 0 ? -1 : 1),
           (punkt.y - static_cast<double>(z.oben)) * massstab * (spanneY < 0 ? -1 : 1)};

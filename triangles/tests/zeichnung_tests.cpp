@@ -96,6 +96,8 @@ TEST(Zeichnung, AbbildenBehaeltDieForm) {
   EXPECT_NEAR(b.y, 350, 1e-4);
   // 1400 × 450: the height limits, 100 pixels per unit again.
   EXPECT_NEAR(Abbilden(z, {0, 0}, 1400, 450).x, 700, 1e-4);
+  Bildpunkt leer = Abbilden(Zeichnung{}, {1, 1}, 100, 100);
+  EXPECT_TRUE(leer.x == 0 && leer.y == 0);
 }
 
 }  // namespace
