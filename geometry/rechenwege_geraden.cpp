@@ -56,7 +56,9 @@ std::string Winkel(const Vektor& u, const Vektor& v, Winkelart art, std::string_
   t += Breit(ge ? "$ sin &alpha; $" : "$ cos &alpha; $", Rel::a,
              "$(" + w + ")/(" + wurzeln + ") &asymp; " + wert + (art == Winkelart::EE ? "$" : " $"));
   std::string rechts = "$" + ZahlFormat(alpha, "#0.00", dz) + "$°";
-  if (!ge && alpha > 90) rechts += "$ &rArr; &alpha;' &asymp;  " + ZahlFormat(180 - alpha, "#0.00", dz) + "$°";
+  // 1.5708 for pi/2 puts a right angle at 90.0000021: the supplement is
+  // shown only for an angle that is obtuse as written (above 90.00).
+  if (!ge && std::round(alpha * 100) > 9000) rechts += "$ &rArr; &alpha;' &asymp;  " + ZahlFormat(180 - alpha, "#0.00", dz) + "$°";
   t += Schmal("$ &alpha; $", Rel::d, rechts);
   return t + Fuss();
 }
