@@ -228,25 +228,33 @@ std::optional<ObjektPaar> ObjektPaarLesen(Aufgabenart art, std::array<std::strin
                     ObjektAusWerten(arten[1], EinLesenObjekt(texte[1]))};
 }
 
+std::optional<FormularAnsicht> FormularFuerPaar(std::string_view paar) {
+  static constexpr std::string_view kPunkt = "Punkt", kGerade = "Gerade x = a + s b",
+                                    kEbene = "Ebene x = a + s b + t c";
+  static constexpr FormularAnsicht kAnsichten[] = {
+      {"Punkt-Punkt", kPunkt, kPunkt, 1, 1},      {"Punkt-Gerade", kPunkt, kGerade, 1, 2},
+      {"Punkt-Ebene", kPunkt, kEbene, 1, 3},      {"Gerade-Gerade", kGerade, kGerade, 2, 2},
+      {"Gerade-Ebene", kGerade, kEbene, 2, 3},    {"Ebene-Ebene", kEbene, kEbene, 3, 3},
+  };
+  for (const FormularAnsicht& a : kAnsichten)
+    if (a.paar == paar) return a;
+  return std::nullopt;
+}
+
 std::string FormularAufgabe(std::string_view art, std::string_view paar,
                             const std::array<std::string, 18>& felder) {
-  // Object forms by their number of boxes: a (3), a b (6), a b c (9).
-  auto objekt = [&](std::string_view wort, int erstes, int anzahl) {
+  std::optional<FormularAnsicht> ansicht = FormularFuerPaar(paar);
+  if (!ansicht) return "";
+  // "Punkt-Ebene" → the keywords "Punkt" and "Ebene"; the values of the
+  // visible boxes: object 1 from Text3 on, object 2 from Text12 on.
+  auto objekt = [&](std::string_view wort, int erstes, int spalten) {
     std::string t = std::string(wort) + "(";
-    for (int i = 0; i < anzahl; ++i) t += (i ? "," : "") + felder[erstes + i];
+    for (int i = 0; i < 3 * spalten; ++i) t += (i ? "," : "") + felder[erstes + i];
     return t + ")";
   };
-  struct Form { std::string_view name, wort1, wort2; int anzahl1, anzahl2; };
-  static constexpr Form kFormen[] = {
-      {"Punkt-Punkt", "Punkt", "Punkt", 3, 3},     {"Punkt-Gerade", "Punkt", "Gerade", 3, 6},
-      {"Punkt-Ebene", "Punkt", "Ebene", 3, 9},     {"Gerade-Gerade", "Gerade", "Gerade", 6, 6},
-      {"Gerade-Ebene", "Gerade", "Ebene", 6, 9},   {"Ebene-Ebene", "Ebene", "Ebene", 9, 9},
-  };
-  for (const Form& f : kFormen)
-    if (paar == f.name)
-      return std::string(art) + "(" + objekt(f.wort1, 0, f.anzahl1) + ";" +
-             objekt(f.wort2, 9, f.anzahl2) + ")";
-  return "";
+  std::size_t strich = paar.find('-');
+  return std::string(art) + "(" + objekt(paar.substr(0, strich), 0, ansicht->spalten1) + ";" +
+         objekt(paar.substr(strich + 1), 9, ansicht->spalten2) + ")";
 }
 
 }  // namespace orvalo

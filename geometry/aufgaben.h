@@ -74,6 +74,15 @@ struct ObjektPaar {
 std::optional<ObjektPaar> ObjektPaarLesen(Aufgabenart art, std::array<std::string, 2> texte,
                                           const Objekttabelle& tabelle);
 
+// What the input form shows for the object pair chosen in Combo2: the labels
+// Label2 and Label3 over the objects and how many vector columns (a, b, c)
+// of each object are visible. Nothing for any other text (the form stays).
+struct FormularAnsicht {
+  std::string_view paar, label2, label3;
+  int spalten1, spalten2;
+};
+std::optional<FormularAnsicht> FormularFuerPaar(std::string_view paar);
+
 // The task line that the input form ("Objekte" tab) writes: art is the text of
 // Combo1, paar that of Combo2, felder the contents of Text3 … Text20. Empty
 // for an unknown pair.

@@ -35,18 +35,38 @@ std::string GrafikBlock(int n) {
                  "</font>"});
 }
 
-// The line as typed, safe inside the page: markup characters escaped and "$"
-// written as an entity so that it cannot open a formula.
+// The line as typed, safe inside the page: markup characters escaped, "$"
+// written as an entity so that it cannot open a formula, and every non-ASCII
+// character as a numeric reference, so that it survives the page's 8-bit code
+// page ("→" becomes "&#8594;").
 std::string HtmlText(std::string_view zeile) {
   std::string t;
-  for (char c : zeile) {
+  for (std::size_t i = 0; i < zeile.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(zeile[i]);
     switch (c) {
-      case '<': t += "&lt;"; break;
-      case '>': t += "&gt;"; break;
-      case '&': t += "&amp;"; break;
-      case '$': t += "&#36;"; break;
-      default: t += c;
+      case '<': t += "&lt;"; continue;
+      case '>': t += "&gt;"; continue;
+      case '&': t += "&amp;"; continue;
+      case '$': t += "&#36;"; continue;
     }
+    if (c < 0x80) {
+      t += static_cast<char>(c);
+      continue;
+    }
+    int laenge = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
+    unsigned long code = c & (0x3F >> laenge);
+    bool gueltig = laenge > 0 && i + laenge < zeile.size();
+    for (int k = 1; gueltig && k <= laenge; ++k) {
+      unsigned char f = static_cast<unsigned char>(zeile[i + k]);
+      gueltig = (f & 0xC0) == 0x80;
+      code = (code << 6) | (f & 0x3F);
+    }
+    if (!gueltig) {
+      t += '?';
+      continue;
+    }
+    t += "&#" + std::to_string(code) + ";";
+    i += laenge;
   }
   return t;
 }

@@ -130,6 +130,12 @@ TEST(Aufgaben, EingabeformularSchreibtEineZeile) {
             "Lage(Gerade(1,0,0,0,1,0);Gerade(0,0,1,1,0,0))");
   EXPECT_EQ(FormularAufgabe("Abstand", "Punkt-Ebene", f), "Abstand(Punkt(1,0,0);Ebene(0,0,1,1,0,0,,,))");
   EXPECT_EQ(FormularAufgabe("Lage", "Kreis-Kreis", f), "");
+  auto ansicht = FormularFuerPaar("Punkt-Gerade");
+  ASSERT_TRUE(ansicht);
+  EXPECT_EQ(ansicht->label2, "Punkt");
+  EXPECT_EQ(ansicht->label3, "Gerade x = a + s b");
+  EXPECT_EQ(ansicht->spalten1 * 10 + ansicht->spalten2, 12);
+  EXPECT_FALSE(FormularFuerPaar("Gerade"));
 }
 
 TEST(Aufgaben, GroesseDesKoordinatensystems) {

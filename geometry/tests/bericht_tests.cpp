@@ -116,6 +116,10 @@ TEST(Bericht, ZweiZeilenZweiAbschnitteUndUnbekannteZeilen) {
             std::string::npos);
   EXPECT_NE(e.seite.find("Objektenamen exakt verwendet?</td></tr>\r\n</table>\r\n<br><hr><br><br>\r\n"),
             std::string::npos);
+  // Characters beyond the page's code page survive as references.
+  EXPECT_NE(UnbekannteAufgabe("Lage(\xC3\xA4\xE2\x86\x92\xF0\x9F\x98\x80\xFF)")
+                .find("<center>Lage(&#228;&#8594;&#128512;?)</b>"),
+            std::string::npos);
 }
 
 TEST(Bericht, ErgebniszeilenDerFaelle) {
