@@ -4,6 +4,7 @@
 #include "formula/mathml.h"
 #include "formula/seitenskript.h"
 #include "geometry/grafik.h"
+#include "numbers/zahltext.h"
 #include "vrml/rahmen.h"
 
 namespace fs = std::filesystem;
@@ -21,6 +22,9 @@ bool Schreiben(const fs::path& datei, const std::string& text, Kodierung kodieru
 
 std::string MathMLSeite(std::string_view seite) {
   std::string htm = FormelnErsetzen(seite);
+  // The steps write the relation "not equal" as "&neq;", which no browser
+  // knows as an entity; the shown page gets the real one.
+  Ersetzen("&neq;", "&ne;", htm);
   std::size_t p = htm.find(kImport);
   if (p != std::string::npos) htm.insert(p + kImport.size(), SeitenSkriptZeile() + "\r\n");
   return htm;

@@ -17,7 +17,7 @@
 namespace orvalo {
 
 // The MathML page: every formula converted, the page-script line after the
-// "<?IMPORT …>" line.
+// "<?IMPORT …>" line, "&neq;" written as the entity "&ne;".
 std::string MathMLSeite(std::string_view seite);
 
 // Writes the worlds, then the .htx and the .htm (Windows-1252, each text

@@ -237,6 +237,9 @@ TEST(Bericht, DateienWeltenUndFormeln) {
   EXPECT_NE(htx.find("L\xF6sung"), std::string::npos) << "Windows-1252 erwartet";
   EXPECT_EQ(htx.find("<m:math"), std::string::npos);
   EXPECT_NE(htm.find("#MathPlayer\" >\r\n<script src=\"file://"), std::string::npos);
+  EXPECT_NE(htx.find("$&neq;$"), std::string::npos);
+  EXPECT_EQ(htm.find("&neq;"), std::string::npos);
+  EXPECT_NE(htm.find("<m:mo>&ne;</m:mo>"), std::string::npos);
   // Every formula of the page became well-formed MathML.
   EXPECT_EQ(htm.find('$'), std::string::npos);
   static const std::regex kFormel("<m:math[\\s\\S]*?</m:math>");
