@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::string_view kZE = "\r\n";
 
-std::string Zeilen(std::initializer_list<std::string_view> zeilen) {
+std::string MitZeilenenden(std::initializer_list<std::string_view> zeilen) {
   std::string t;
   for (std::string_view z : zeilen) {
     t += z;
@@ -20,7 +20,7 @@ std::string Zeilen(std::initializer_list<std::string_view> zeilen) {
 // The first nine lines: namespace, content type, the MathML renderer's object
 // and the import of the prefix "m".
 std::string Kopfzeilen() {
-  return Zeilen({"<HTML XMLNS:m=\"http://www.w3.org/1998/Math/MathML\">", "<HEAD>",
+  return MitZeilenenden({"<HTML XMLNS:m=\"http://www.w3.org/1998/Math/MathML\">", "<HEAD>",
                  "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=iso-8859-1\">",
                  "   <OBJECT", "      Id = MathPlayer",
                  "      CLASSID = \"clsid:32F66A20-7614-11D4-BD11-00104BD3F987\"", "   >",
@@ -30,7 +30,7 @@ std::string Kopfzeilen() {
 
 std::string GrafikBlock(int n) {
   std::string nr = std::to_string(n);
-  return Zeilen({"<center>", "<embed WIDTH='100%' HEIGHT='350'", "SRC = 'tmp" + nr + ".wrl'>",
+  return MitZeilenenden({"<center>", "<embed WIDTH='100%' HEIGHT='350'", "SRC = 'tmp" + nr + ".wrl'>",
                  "<br>", "<font size=-1>", "<a href='tmp" + nr + ".wrl' target='xxx'>Vollbild</a>",
                  "</font>"});
 }
@@ -71,11 +71,11 @@ std::string HtmlText(std::string_view zeile) {
   return t;
 }
 
-struct Aufgabenart_ {
+struct Art {
   std::string_view wort;
   Aufgabenart art;
 };
-constexpr Aufgabenart_ kArten[] = {
+constexpr Art kArten[] = {
     {"ABSTAND", Aufgabenart::Abstand}, {"SCHNITT", Aufgabenart::Schnitt}, {"LAGE", Aufgabenart::Lage}};
 
 std::optional<Abschnitt> Loesen(Aufgabenart art, const AufgabenZeile& zeile, const Objekttabelle& objekte,
@@ -94,17 +94,17 @@ std::string SeitenRahmen() {
          "<META NAME='Author' CONTENT='calvio-online'><META NAME='GENERATOR' CONTENT='Calvio 6.3'>"
          "<TITLE>Analytische Geometrie</TITLE><STYLE type=text/css>" +
          std::string(kZE) +
-         Zeilen({"A {COLOR: #0000CC; CURSOR: hand; TEXT-DECORATION: none}",
+         MitZeilenenden({"A {COLOR: #0000CC; CURSOR: hand; TEXT-DECORATION: none}",
                  "A:hover {COLOR: #CC0000; CURSOR: hand; TEXT-DECORATION: none;font:bold}",
                  "</STYLE>", "</HEAD>", "<BODY BGCOLOR = \"#FFFFFF\">"});
 }
 
 std::string LeereSeite() {
-  return Kopfzeilen() + Zeilen({"</HEAD>", "<BODY BGCOLOR = \"#FFFFFF\">", "</body>", "</html>"});
+  return Kopfzeilen() + MitZeilenenden({"</HEAD>", "<BODY BGCOLOR = \"#FFFFFF\">", "</body>", "</html>"});
 }
 
 std::string UnbekannteAufgabe(std::string_view zeile) {
-  return Zeilen({"<font size=+1><b>Unbekannte Aufgabenstellung</b></font>", "<br><br>",
+  return MitZeilenenden({"<font size=+1><b>Unbekannte Aufgabenstellung</b></font>", "<br><br>",
                  kTabellenRahmen}) +
          "<tr><td width=100% valign=top bgcolor=rgb(255,100,100)><b><center>" + HtmlText(zeile) +
          "</b><tr><td width=100% valign=top bgcolor=rgb(255,255,200)><b>Es wurde kein "
@@ -113,11 +113,11 @@ std::string UnbekannteAufgabe(std::string_view zeile) {
          "<br> - Ist die Aufgabe mathematisch sinnvoll?"
          "<br> - Sind die Objekte richtig deklariert?"
          "<br> - Wurden im 3D-Baukasten definierte Objektenamen exakt verwendet?</td></tr>" +
-         std::string(kZE) + Zeilen({"</table>", "<br><hr><br><br>"});
+         std::string(kZE) + MitZeilenenden({"</table>", "<br><hr><br><br>"});
 }
 
 std::string AbschnittText(const Abschnitt& a, int n, const GeometrieOptionen& optionen) {
-  std::string t = Zeilen({a.ueberschrift, "<br><br>", a.rahmen});
+  std::string t = MitZeilenenden({a.ueberschrift, "<br><br>", a.rahmen});
   t += "<tr><td width=50% valign=top bgcolor=rgb(255,255,200)>" + a.zelle1 +
        "</td><td width=50% valign=top bgcolor=rgb(255,255,200)>" + a.zelle2 + "</td></tr>";
   t += kZE;
@@ -125,13 +125,13 @@ std::string AbschnittText(const Abschnitt& a, int n, const GeometrieOptionen& op
   if (optionen.grafikAnzeigen)
     t += "<tr><td colspan=2 bgcolor=rgb(255,255,235)>" + std::string(kZE) + GrafikBlock(n) +
          "</td></tr>" + std::string(kZE);
-  t += Zeilen({"</table>"});
+  t += MitZeilenenden({"</table>"});
   if (optionen.rechenwege)
     for (const Rechenschritt& s : a.schritte) {
       t += s.vorher + s.text;
       if (s.zeilenende) t += kZE;
     }
-  return t + Zeilen({"<br><hr><br><br>"});
+  return t + MitZeilenenden({"<br><hr><br><br>"});
 }
 
 GeometrieErgebnis GeometrieBerechnen(std::string_view aufgabentext, const GeometrieOptionen& optionen,
@@ -144,7 +144,7 @@ GeometrieErgebnis GeometrieBerechnen(std::string_view aufgabentext, const Geomet
     ++n;
     std::string abschnitte, skript;
     bool erkannt = false;
-    for (const Aufgabenart_& art : kArten) {
+    for (const Art& art : kArten) {
       if (zeile.zeile.find(art.wort) == std::string::npos) continue;
       erkannt = true;
       std::optional<Abschnitt> a = Loesen(art.art, zeile, objekte, kontext);
@@ -161,7 +161,7 @@ GeometrieErgebnis GeometrieBerechnen(std::string_view aufgabentext, const Geomet
     e.quelltext += abschnitte + "\r\n\r\n\r\n" + skript;
   }
   e.aufgaben = n;
-  e.seite += Zeilen({"</body>", "</html>"});
+  e.seite += MitZeilenenden({"</body>", "</html>"});
   return e;
 }
 

@@ -31,14 +31,16 @@ std::string MathMLSeite(std::string_view seite) {
 }
 
 std::optional<fs::path> GeometrieSchreiben(const GeometrieErgebnis& ergebnis, const fs::path& ordner) {
-  for (const GeometrieWelt& w : ergebnis.welten) {
-    fs::path datei = ordner / ("tmp" + std::to_string(w.nummer) + ".wrl");
-    if (!Schreiben(datei, w.welt, Kodierung::Utf8)) return datei;
-  }
-  fs::path htx = ordner / "geometrierechner.htx", htm = ordner / "geometrierechner.htm";
-  if (!Schreiben(htx, ergebnis.seite, Kodierung::Windows1252)) return htx;
-  if (!Schreiben(htm, MathMLSeite(ergebnis.seite), Kodierung::Windows1252)) return htm;
-  return std::nullopt;
+  // A file that cannot be written is skipped; the others are still written.
+  std::optional<fs::path> fehler;
+  auto schreiben = [&](const fs::path& datei, const std::string& text, Kodierung kodierung) {
+    if (!Schreiben(datei, text, kodierung) && !fehler) fehler = datei;
+  };
+  for (const GeometrieWelt& w : ergebnis.welten)
+    schreiben(ordner / ("tmp" + std::to_string(w.nummer) + ".wrl"), w.welt, Kodierung::Utf8);
+  schreiben(ordner / "geometrierechner.htx", ergebnis.seite, Kodierung::Windows1252);
+  schreiben(ordner / "geometrierechner.htm", MathMLSeite(ergebnis.seite), Kodierung::Windows1252);
+  return fehler;
 }
 
 std::string LeereWelt(const VrmlZustand& vrml) {

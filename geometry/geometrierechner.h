@@ -21,8 +21,8 @@ namespace orvalo {
 std::string MathMLSeite(std::string_view seite);
 
 // Writes the worlds, then the .htx and the .htm (Windows-1252, each text
-// followed by one line end; worlds UTF-8), every file atomically. Returns the
-// path of the first file that could not be written, or nothing.
+// followed by one line end; worlds UTF-8), every file atomically. A file that
+// cannot be written is skipped; returns the first such path, or nothing.
 std::optional<std::filesystem::path> GeometrieSchreiben(const GeometrieErgebnis& ergebnis,
                                                         const std::filesystem::path& ordner);
 

@@ -257,6 +257,17 @@ TEST(Bericht, DateienWeltenUndFormeln) {
   fs::remove_all(ordner);
 }
 
+TEST(Bericht, NichtSchreibbareDateiWirdUebersprungen) {
+  fs::path ordner = Ordner("gesperrt");
+  fs::create_directories(ordner / "tmp1.wrl" / "belegt");  // a folder where the world should go
+  auto fehler = GeometrieSchreiben(Rechnen("Lage(Punkt(1,2,3);Punkt(0,0,0))\nLage(Punkt(1,2,3);Punkt(0,0,1))"), ordner);
+  ASSERT_TRUE(fehler);
+  EXPECT_EQ(fehler->filename(), "tmp1.wrl");
+  for (const char* datei : {"tmp2.wrl", "geometrierechner.htx", "geometrierechner.htm"})
+    EXPECT_TRUE(fs::is_regular_file(ordner / datei)) << datei;
+  fs::remove_all(ordner);
+}
+
 TEST(Bericht, OeffnenUndLeeren) {
   fs::path ordner = Ordner("leeren");
   for (const char* name : {"tmp1.wrl", "tmp42.wrl", "tmp99.wrl", "tmp100.wrl", "welt.wrl"})
