@@ -26,24 +26,30 @@ std::string Systemzeile(const Vektor& a, const Vektor& r, const Vektor& b, const
 // The three angle steps: which vectors, formula and label they show.
 enum class Winkelart { GG, EE, GE };
 
-std::string Winkel(const Vektor& u, const Vektor& v, Winkelart art, std::string_view dz) {
-  bool ge = art == Winkelart::GE;
-  std::string w = Skalarprodukt(u, v);
-  if (ge) w = Betrag(w);
-  std::string wurzeln = "sqr(" + Betragsquadrat(u) + ") * sqr(" + Betragsquadrat(v) + ")";
+// The angle in double precision from the six components: for lines and
+// planes (1.5708 − arctan(c / √(1 − c²)))·180/π, 0 when |c| is 1; between a
+// line and a plane arctan(c / √(1 − c²))·180/π with |c|, 90 when c is 1. A zero
+// vector counts as c = 0.
+double WinkelGrad(const Vektor& u, const Vektor& v, bool ge) {
   std::array<double, 6> x{};
   for (int i = 0; i < 3; ++i) x[i] = BruchWert(u[i]), x[3 + i] = BruchWert(v[i]);
   double lu = std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]);
   double lv = std::sqrt(x[3] * x[3] + x[4] * x[4] + x[5] * x[5]);
   double c = lu * lv == 0 ? 0 : (x[0] * x[3] + x[1] * x[4] + x[2] * x[5]) / (lu * lv);
-  if (ge) c = std::fabs(c);
-  double alpha;
-  if (ge)
-    alpha = std::fabs(1 - c) < 1e-7 || c > 1 ? 90 : std::atan(c / std::sqrt(1 - c * c)) * 180 / kPi;
-  else
-    alpha = std::fabs(1 - std::fabs(c)) < 1e-7 || std::fabs(c) > 1
-                ? 0
-                : (1.5708 - std::atan(c / std::sqrt(1 - c * c))) * 180 / kPi;
+  if (ge) {
+    c = std::fabs(c);
+    return std::fabs(1 - c) < 1e-7 || c > 1 ? 90 : std::atan(c / std::sqrt(1 - c * c)) * 180 / kPi;
+  }
+  if (std::fabs(1 - std::fabs(c)) < 1e-7 || std::fabs(c) > 1) return 0;
+  return (1.5708 - std::atan(c / std::sqrt(1 - c * c))) * 180 / kPi;
+}
+
+std::string Winkel(const Vektor& u, const Vektor& v, Winkelart art, std::string_view dz) {
+  bool ge = art == Winkelart::GE;
+  std::string w = Skalarprodukt(u, v);
+  if (ge) w = Betrag(w);
+  std::string wurzeln = "sqr(" + Betragsquadrat(u) + ") * sqr(" + Betragsquadrat(v) + ")";
+  double alpha = WinkelGrad(u, v, ge);
   std::string formel = ge ? "$ sin &alpha; = (| vek(a ) * vek(b ) |)/( | vek(a ) | * | vek(b ) | )  $"
                           : "$ cos &alpha; = ( vek(a ) * vek(b ) )/( | vek(a ) | * | vek(b ) | )  $";
   std::string t = Kopf(art == Winkelart::GG   ? "Berechnung Schnittwinkel Gerade - Gerade"

@@ -51,6 +51,28 @@ std::string SchnittZeilen(const Vektor& a, const Vektor& r, const Vektor& n, con
   return z;
 }
 
+// The distance of a truly parallel line from the plane, through the
+// auxiliary plane that holds the line's support point a.
+std::string AbstandGeradeEbeneZeilen(const Vektor& a, const Vektor& n, const std::string& e,
+                                     std::string_view dezimalzeichen) {
+  std::string k = Skalarprodukt(n, a);
+  std::string mm = Betrag(Plus(e, k));
+  std::string wurzel = Wurzel(Durch(Mal(mm, mm), Betragsquadrat(n)));
+  std::string t = Satz("Wir nutzen den Punkt  $ P(" + a[0] + "|" + a[1] + "|" + a[2] +
+                       ") $ und bestimmen ine zur gegebenen Ebene parallele Hilfsebene, welche den "
+                       "Punkt P enthält.");
+  t += Breit(Hilfsebene(n, a), Rel::i, " 0 ");
+  t += Schmal(k + " + D ", Rel::j, " 0 ");
+  t += Schmal(" D ", Rel::j, Negativ(k));
+  t += Satz("Nun wird der Abstand d der beiden Ebenen und damit der Abstand Gerade(Punkt) - Ebene "
+            "berechnet.");
+  t += Schmal(" d ", Rel::j, "$ (| " + e + " - " + Par(Negativ(k)) + " |)/" + BetragNenner(n));
+  t += Schmal(" d ", Rel::j,
+              "$(" + mm + ")/(sqr(" + Betragsquadrat(n) + ")) = " + wurzel + " &asymp; " +
+                  ZahlFormat(BruchWert(wurzel), "##0.000", dezimalzeichen) + " $");
+  return t;
+}
+
 std::string LeereTabelle() {
   return "<center><table cellpadding=3 cellspacing=3>" + std::string(kZE) + "</table></center>" +
          std::string(kZE);
@@ -164,21 +186,7 @@ std::string RechnungLageGE(const Vektor& a, const Vektor& r, const Vektor& n, co
   t += Satz("Da diese Aussage offensichtlich falsch ist, liegt die Gerade nicht in der Ebene. Sie "
             "ist also echt parallel. Der Abstand der Geraden von der Ebene kann als Abstand eines "
             "beliebigen Punktes der Geraden von der Ebene berechnet werden.");
-  std::string k = Skalarprodukt(n, a);
-  std::string mm = Betrag(Plus(e, k));
-  std::string wurzel = Wurzel(Durch(Mal(mm, mm), Betragsquadrat(n)));
-  t += Satz("Wir nutzen den Punkt  " + punkt +
-            " und bestimmen ine zur gegebenen Ebene parallele Hilfsebene, welche den Punkt P enthält.");
-  t += Breit(Hilfsebene(n, a), Rel::i, " 0 ");
-  t += Schmal(k + " + D ", Rel::j, " 0 ");
-  t += Schmal(" D ", Rel::j, Negativ(k));
-  t += Satz("Nun wird der Abstand d der beiden Ebenen und damit der Abstand Gerade(Punkt) - Ebene "
-            "berechnet.");
-  t += Schmal(" d ", Rel::j, "$ (| " + e + " - " + Par(Negativ(k)) + " |)/" + BetragNenner(n));
-  t += Schmal(" d ", Rel::j,
-              "$(" + mm + ")/(sqr(" + Betragsquadrat(n) + ")) = " + wurzel + " &asymp; " +
-                  ZahlFormat(BruchWert(wurzel), "##0.000", dezimalzeichen) + " $");
-  return t + Fuss();
+  return t + AbstandGeradeEbeneZeilen(a, n, e, dezimalzeichen) + Fuss();
 }
 
 }  // namespace orvalo
