@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/textdatei.h"
+#include "common/textkodierung.h"
 #include "geometry/ebenenumrechnung.h"
 #include "kit/ebenenform.h"
 #include "numbers/zahltext.h"
@@ -103,9 +104,7 @@ void NamenErsetzen(std::array<std::string, 2>& texte, const std::array<Objektart
       std::string werte = NamensWerte(eintrag, arten[i]);
       if (texte[i].find(eintrag.name()) != std::string::npos) Ersetzen(eintrag.name(), werte, texte[i]);
       if (!grossNamen) continue;
-      std::string gross = eintrag.name();
-      std::transform(gross.begin(), gross.end(), gross.begin(),
-                     [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+      std::string gross = Grossbuchstaben(eintrag.name());
       if (texte[i].find(gross) != std::string::npos) Ersetzen(gross, werte, texte[i]);
     }
   }
