@@ -113,6 +113,12 @@ void ZeilenUebernehmen(VektorFenster& f) {
   f.ksZeile = KsZeile(f);
 }
 
+std::string KsBisText(int groesse) {
+  return "-" + std::to_string(groesse) + " bis " + std::to_string(groesse);
+}
+
+std::string ProzentText(int wert) { return std::to_string(wert) + "%"; }
+
 void KsAnpassen(VektorFenster& f) {
   double groesste = 0;
   for (const Komponenten* v : {&f.p, &f.q, &f.r})

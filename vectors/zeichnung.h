@@ -44,6 +44,10 @@ std::string GlobalZeile(const VektorFenster& f);
 std::string KsZeile(const VektorFenster& f);
 void ZeilenUebernehmen(VektorFenster& f);
 
+// Labels of the sliders: "KS bis" ("-6 bis 6") and the transparencies ("80%").
+std::string KsBisText(int groesse);
+std::string ProzentText(int wert);
+
 // "KS automatisch anpassen": the KS size becomes the largest absolute
 // component of p, q and r plus 1, between 3 and 30 (the slider's range).
 void KsAnpassen(VektorFenster& f);

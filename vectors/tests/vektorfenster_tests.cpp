@@ -64,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         // fields: fractions with their value, unreadable and empty as 0
         Fall{"Felder", kKnopfSumme, {"1/2", "abc", ""}, {"0.25", "2,5", "-1/4"},
              {"0,75", "2,50", "-0,25"}, "Ergebnis p+q"},
+        Fall{"Riesig", kKnopfKreuzprodukt, {std::string(10000, '9'), "1", "0"}, {"0", "0", "1"},
+             {"1,00", "0,00", "0,00"}, "Ergebnis pxq"},
         Fall{"NennerNull", kKnopfSumme, {"1/0", "1", "1"}, {"1", "1", "1"}, {"1,00", "2,00", "2,00"},
              "Ergebnis p+q"}),
     [](const ::testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });

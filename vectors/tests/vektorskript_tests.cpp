@@ -148,9 +148,17 @@ TEST(Vektorskript, GlobalLaesstMassstabUndHintergrundStehen) {
   EXPECT_EQ(vrml.faktor, kFaktor);
 }
 
-// A per-process scratch folder.
+// A per-process scratch folder, removed when the tests end.
+const fs::path kScratch = fs::temp_directory_path() / ("orvalo_vectors_" + std::to_string(getpid()));
+struct Aufraeumen {
+  ~Aufraeumen() {
+    std::error_code fehler;
+    fs::remove_all(kScratch, fehler);
+  }
+} aufraeumen;
+
 fs::path Ordner(const std::string& name) {
-  fs::path p = fs::temp_directory_path() / ("orvalo_vectors_" + std::to_string(getpid())) / name;
+  fs::path p = kScratch / name;
   fs::remove_all(p);
   fs::create_directories(p);
   return p;

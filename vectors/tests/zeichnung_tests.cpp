@@ -96,6 +96,8 @@ TEST(Zeichnen, KsAutomatischAnpassen) {
   VektorFenster f = Fenster({"20", "0", "0"}, {});
   Zeichnen(f, VektorFarben{});  // not ticked: the size stays
   EXPECT_EQ(f.ksGroesse, 6);
+  EXPECT_EQ(KsBisText(f.ksGroesse), "-6 bis 6");
+  EXPECT_EQ(ProzentText(f.ksTransparenz), "80%");
 }
 
 bool Gleich(const Farbe& a, const Farbe& b) {
