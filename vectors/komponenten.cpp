@@ -54,7 +54,7 @@ std::optional<double> KomponenteWert(std::string_view text) {
   return wert;
 }
 
-std::array<double, 3> Werte(const Komponenten& v) {
+std::array<double, 3> KomponentenWerte(const Komponenten& v) {
   return {KomponenteWert(v[0]).value_or(0), KomponenteWert(v[1]).value_or(0),
           KomponenteWert(v[2]).value_or(0)};
 }

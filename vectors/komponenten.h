@@ -21,7 +21,7 @@ using Komponenten = std::array<std::string, 3>;
 std::optional<double> KomponenteWert(std::string_view text);
 
 // The three values, each unreadable or undefined one read as 0.
-std::array<double, 3> Werte(const Komponenten& v);
+std::array<double, 3> KomponentenWerte(const Komponenten& v);
 
 // True when the text holds a fraction whose denominator is 0 ("1/0", "2/ 00").
 bool NennerNull(std::string_view text);

@@ -20,41 +20,41 @@ void VektorSchreiben(VektorFenster& f, const Zahlen& v, std::string_view muster,
 void ZahlSchreiben(VektorFenster& f, std::string text) { f.r = {std::move(text), "", ""}; }
 
 void Summe(VektorFenster& f, std::string_view d) {
-  Zahlen p = Werte(f.p), q = Werte(f.q);
+  Zahlen p = KomponentenWerte(f.p), q = KomponentenWerte(f.q);
   VektorSchreiben(f, {p[0] + q[0], p[1] + q[1], p[2] + q[2]}, "####0.00", d);
 }
 
 void Differenz(VektorFenster& f, std::string_view d) {
-  Zahlen p = Werte(f.p), q = Werte(f.q);
+  Zahlen p = KomponentenWerte(f.p), q = KomponentenWerte(f.q);
   VektorSchreiben(f, {p[0] - q[0], p[1] - q[1], p[2] - q[2]}, "####0.00", d);
 }
 
 void Kreuzprodukt(VektorFenster& f, std::string_view d) {
-  Zahlen p = Werte(f.p), q = Werte(f.q);
+  Zahlen p = KomponentenWerte(f.p), q = KomponentenWerte(f.q);
   VektorSchreiben(f,
                   {p[1] * q[2] - p[2] * q[1], p[2] * q[0] - p[0] * q[2], p[0] * q[1] - p[1] * q[0]},
                   "####0.00", d);
 }
 
 void Skalarprodukt(VektorFenster& f, std::string_view d) {
-  ZahlSchreiben(f, ZahlFormat(Skalar(Werte(f.p), Werte(f.q)), "####0.0###", d));
+  ZahlSchreiben(f, ZahlFormat(Skalar(KomponentenWerte(f.p), KomponentenWerte(f.q)), "####0.0###", d));
 }
 
 // An angle with a vector of length 0 is undefined: the field stays empty.
 void Winkel(VektorFenster& f, std::string_view d) {
-  Zahlen p = Werte(f.p), q = Werte(f.q);
+  Zahlen p = KomponentenWerte(f.p), q = KomponentenWerte(f.q);
   std::optional<double> k = Kosinus(Skalar(p, q), Skalar(p, p), Skalar(q, q));
   ZahlSchreiben(f, k ? ZahlFormat(WinkelGrad(*k), "####0.0#", d) + "\u00B0" : "");
 }
 
 void Laenge(VektorFenster& f, const Komponenten& v, std::string_view d) {
-  Zahlen z = Werte(v);
+  Zahlen z = KomponentenWerte(v);
   ZahlSchreiben(f, ZahlFormat(std::sqrt(Skalar(z, z)), "##0.00", d));
 }
 
 // v/|v|; the zero vector gives (0, 0, 0).
 void Einheitsvektor(VektorFenster& f, const Komponenten& v, std::string_view d) {
-  Zahlen z = Werte(v);
+  Zahlen z = KomponentenWerte(v);
   double laenge = std::sqrt(Skalar(z, z));
   Zahlen e{};
   if (laenge > 0 && std::isfinite(laenge))

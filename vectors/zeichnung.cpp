@@ -122,7 +122,7 @@ std::string ProzentText(int wert) { return std::to_string(wert) + "%"; }
 void KsAnpassen(VektorFenster& f) {
   double groesste = 0;
   for (const Komponenten* v : {&f.p, &f.q, &f.r})
-    for (double w : Werte(*v)) groesste = std::max(groesste, std::fabs(w));
+    for (double w : KomponentenWerte(*v)) groesste = std::max(groesste, std::fabs(w));
   f.ksGroesse = static_cast<int>(std::lround(std::clamp(groesste + 1, 3.0, 30.0)));
 }
 
@@ -133,12 +133,12 @@ void Zeichnen(VektorFenster& f, const VektorFarben& farben) {
   skript += kZeilenende;
   skript += f.ksZeile;
   skript += kZeilenende;
-  skript += VektorZeile(Werte(f.p), farben.p, f.stuetze, f.stuetzflaeche);
+  skript += VektorZeile(KomponentenWerte(f.p), farben.p, f.stuetze, f.stuetzflaeche);
   skript += kZeilenende;
-  skript += VektorZeile(Werte(f.q), farben.q, f.stuetze, f.stuetzflaeche);
+  skript += VektorZeile(KomponentenWerte(f.q), farben.q, f.stuetze, f.stuetzflaeche);
   skript += kZeilenende;
   if (f.rZeichnen) {
-    skript += VektorZeile(Werte(f.r), farben.r, f.stuetze, f.stuetzflaeche);
+    skript += VektorZeile(KomponentenWerte(f.r), farben.r, f.stuetze, f.stuetzflaeche);
     skript += kZeilenende;
   }
   f.skript = std::move(skript);
