@@ -11,7 +11,8 @@
 //
 // Number mode: exact fraction texts while none of the nine component fields
 // holds "," or "."; decimal numbers written with the user's decimal separator
-// otherwise.
+// otherwise. A result that fails (a zero denominator, an overflow) leaves its
+// field empty; the buttons never stop on bad input.
 #include <array>
 #include <span>
 #include <string>
@@ -51,8 +52,6 @@ void Betrag(Vektorrechner& rechner, std::string_view dezimalzeichen);
 void CE(Vektorrechner& rechner);
 // "Berechnen" or "=" in the calculation line: appends " = " and the value.
 void Berechnen(Vektorrechner& rechner, std::string_view dezimalzeichen);
-
-// A result field that fails (a zero denominator, an overflow) stays empty.
 
 // The operation buttons with their captions, in the order of the window.
 struct RechnerKnopf {

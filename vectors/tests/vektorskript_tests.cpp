@@ -178,6 +178,21 @@ TEST(Vektorskript, WeltDateiImTmpVerzeichnis) {
   EXPECT_EQ(VektorWeltSchreiben("x", vrml, programm), std::nullopt);
 }
 
+TEST(Vektorskript, ModellAktualisierenSchreibtDieWeltDesSkripts) {
+  fs::path programm = Ordner("programm_modell");
+  VrmlZustand vrml;
+  vrml.tmpSpeicher = "XXX";
+  VektorFenster f;
+  f.p = {"1", "2", "3"};
+  f.q = {"4", "5", "6"};
+  Zeichnen(f, VektorFarben{});
+  f.sensor = false;
+  auto datei = VektorModellAktualisieren(f, vrml, programm);
+  ASSERT_TRUE(datei);
+  EXPECT_EQ(*datei, programm / "tmp1.wrl");
+  EXPECT_EQ(TextDateiLesen(*datei), VektorSkriptUebersetzen(f.skript, false, 6, vrml) + "\r\n");
+}
+
 // A world of every statement the window draws, with every look switched on,
 // must parse without a single message.
 std::string GanzeWelt() {
