@@ -13,7 +13,7 @@ constexpr double kPi = 3.141592653;
 // s of a + s·r from the pair of rows (i, j) of s·r − t·q = b − a.
 std::string ParameterAusZeilen(const Vektor& a, const Vektor& r, const Vektor& b, const Vektor& q,
                                int i, int j) {
-  return GleichungsSystemX(r[i], Negativ(q[i]), Minus(b[i], a[i]), r[j], Negativ(q[j]),
+  return GleichungsSystemX(r[i], BruchNegativ(q[i]), Minus(b[i], a[i]), r[j], BruchNegativ(q[j]),
                            Minus(b[j], a[j]));
 }
 
@@ -78,7 +78,7 @@ Vektor SchnittpunktGE(const Vektor& a, const Vektor& r, const Vektor& n, const s
   std::string m = Plus(Skalarprodukt(n, a), e);
   std::string p = Skalarprodukt(n, r);
   if (IstNull(p)) return a;
-  std::string t = Durch(Negativ(m), p);
+  std::string t = Durch(BruchNegativ(m), p);
   return Summe(a, Vielfaches(t, r));
 }
 
@@ -95,7 +95,7 @@ Schnittgerade SchnittgeradeEE(const Vektor& n, const std::string& e, const Vekto
   // The coordinate set to 0, and the two that are solved for.
   int null = !IstNull(c[2]) ? 2 : !IstNull(c[1]) ? 1 : 0;
   int u1 = null == 0 ? 1 : 0, u2 = null == 2 ? 1 : 2;
-  std::string me = Negativ(e), mf = Negativ(f);
+  std::string me = BruchNegativ(e), mf = BruchNegativ(f);
   g.punkt[u1] = GleichungsSystemX(n[u1], n[u2], me, m[u1], m[u2], mf);
   g.punkt[u2] = GleichungsSystemY(n[u1], n[u2], me, m[u1], m[u2], mf);
   return g;
@@ -143,8 +143,8 @@ Vektor LotfusspunktPG(const Vektor& p, const Vektor& a, const Vektor& r) {
 Lotfusspunkte LotfusspunkteGG(const Vektor& a, const Vektor& r, const Vektor& b, const Vektor& q) {
   Vektor d = Differenz(a, b);
   std::string rq = Skalarprodukt(r, q);
-  std::string p1 = Betragsquadrat(r), q1 = Negativ(rq), r1 = Negativ(Skalarprodukt(d, r));
-  std::string u1 = rq, v1 = Negativ(Betragsquadrat(q)), w1 = Negativ(Skalarprodukt(d, q));
+  std::string p1 = Betragsquadrat(r), q1 = BruchNegativ(rq), r1 = BruchNegativ(Skalarprodukt(d, r));
+  std::string u1 = rq, v1 = BruchNegativ(Betragsquadrat(q)), w1 = BruchNegativ(Skalarprodukt(d, q));
   Lotfusspunkte l;
   l.s = GleichungsSystemX(p1, q1, r1, u1, v1, w1);
   l.t = GleichungsSystemY(p1, q1, r1, u1, v1, w1);

@@ -29,7 +29,6 @@ std::string Minus(std::string a, std::string_view b) {
 }
 std::string Mal(std::string a, std::string b) { return BruchMultiplikation(a, b); }
 std::string Durch(std::string a, std::string b) { return BruchDivision(a, b); }
-std::string Negativ(std::string_view a) { return BruchNegativ(a); }
 
 bool IstNull(std::string_view t) { return ZahlLesen(t) == 0; }
 bool WertGleich(std::string_view a, std::string_view b) { return Rational(a) == Rational(b); }

@@ -20,8 +20,6 @@ std::string Plus(std::string a, std::string b);
 std::string Minus(std::string a, std::string_view b);
 std::string Mal(std::string a, std::string b);
 std::string Durch(std::string a, std::string b);
-// −a as BruchNegativ writes it: "0" gives "-0".
-std::string Negativ(std::string_view a);
 
 // The zero test of the calculator: the number at the start of the text is 0
 // ("0", "-0", " 0", "0/5" and "" are zero; "1/2" is not).

@@ -1,6 +1,7 @@
 #include "geometry/ebenenumrechnung.h"
 
 #include "kit/ebenenform.h"
+#include "numbers/bruch.h"
 #include "numbers/zahltext.h"
 
 namespace orvalo {
@@ -47,7 +48,7 @@ std::string RechnungUmEbene(const Vektor& p, const Vektor& u, const Vektor& v) {
   Vektor n = Kreuzprodukt(u, v);
   std::string f = VektorFaktor(n);
   Vektor n1 = DurchFaktor(n, f);
-  std::string d = Negativ(Skalarprodukt(n1, p));
+  std::string d = BruchNegativ(Skalarprodukt(n1, p));
   std::array<std::string, 4> abce = UmrechnungEbene(p, u, v);
 
   std::string t = "<b>Umrechnung Parameterform - paramterfreie Ebenengleichung</b><br><br>"

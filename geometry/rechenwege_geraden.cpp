@@ -19,7 +19,7 @@ constexpr const char* kBuchstabe[] = {"x", "y", "z"};
 
 // "$ ri s + (−qi) t $" = "$ bi − ai $" for row i of s·r − t·q = b − a.
 std::string Systemzeile(const Vektor& a, const Vektor& r, const Vektor& b, const Vektor& q, int i) {
-  return Schmal("$ " + r[i] + " s + " + Par(Negativ(q[i])) + " t $", Rel::b,
+  return Schmal("$ " + r[i] + " s + " + Par(BruchNegativ(q[i])) + " t $", Rel::b,
                 "$ " + Minus(b[i], a[i]) + " $");
 }
 
@@ -104,8 +104,8 @@ std::string RechnungSchnittGG(const Vektor& a, const Vektor& r, const Vektor& b,
   int paar = 0;
   for (; paar < 3; ++paar) {
     auto [i, j] = kPaare[paar];
-    std::string p1 = r[i], q1 = Negativ(q[i]), r1 = Minus(b[i], a[i]);
-    std::string u1 = r[j], v1 = Negativ(q[j]), w1 = Minus(b[j], a[j]);
+    std::string p1 = r[i], q1 = BruchNegativ(q[i]), r1 = Minus(b[i], a[i]);
+    std::string u1 = r[j], v1 = BruchNegativ(q[j]), w1 = Minus(b[j], a[j]);
     s = GleichungsSystemX(p1, q1, r1, u1, v1, w1);
     t = GleichungsSystemY(p1, q1, r1, u1, v1, w1);
     if (s != "nd" && t != "nd") break;
@@ -172,10 +172,10 @@ std::string RechnungLFPGG(const Vektor& a, const Vektor& r, const Vektor& b, con
   t += Breit(links + VecText(r) + "$", Rel::a, "0");
   t += Schmal(links + VecText(q) + "$", Rel::c, "0");
   t += Satz("und damit das Gleichungssystem");
-  t += Schmal("$ " + nr + " s + " + Par(Negativ(rq)) + " t $", Rel::b,
-              "$ " + Negativ(Skalarprodukt(d, r)) + " $");
-  t += Schmal("$ " + rq + " s + " + Par(Negativ(nq)) + " t $", Rel::b,
-              "$ " + Negativ(Skalarprodukt(d, q)) + " $");
+  t += Schmal("$ " + nr + " s + " + Par(BruchNegativ(rq)) + " t $", Rel::b,
+              "$ " + BruchNegativ(Skalarprodukt(d, r)) + " $");
+  t += Schmal("$ " + rq + " s + " + Par(BruchNegativ(nq)) + " t $", Rel::b,
+              "$ " + BruchNegativ(Skalarprodukt(d, q)) + " $");
   t += Satz("mit den Lösungen");
   t += Schmal("$ s $", Rel::b, "$ " + l.s + " $");
   t += Schmal("$ t $", Rel::b, "$ " + l.t + "    $ .");
@@ -208,8 +208,8 @@ std::string RechnungSchnittEE(const Vektor& n, const std::string& e, const Vekto
              Rel::a, rechts);
   t += Satz(std::string("Mit ") + kBuchstabe[null] +
             " = 0 können die Koordinaten eines Punktes der Geraden durch das Gleichungssystem");
-  t += Breit(Tidy2(n[u1] + kBuchstabe[u1] + "+" + n[u2] + kBuchstabe[u2]), Rel::a, Negativ(e));
-  t += Breit(Tidy2(m[u1] + kBuchstabe[u1] + "+" + m[u2] + kBuchstabe[u2]), Rel::a, Negativ(f));
+  t += Breit(Tidy2(n[u1] + kBuchstabe[u1] + "+" + n[u2] + kBuchstabe[u2]), Rel::a, BruchNegativ(e));
+  t += Breit(Tidy2(m[u1] + kBuchstabe[u1] + "+" + m[u2] + kBuchstabe[u2]), Rel::a, BruchNegativ(f));
   t += Satz("mit den Lösungen");
   t += Breit(kBuchstabe[u1], Rel::a, "$" + g.punkt[u1] + "$");
   t += Breit(kBuchstabe[u2], Rel::a, "$" + g.punkt[u2] + "$");

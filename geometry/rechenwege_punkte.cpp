@@ -33,7 +33,7 @@ std::string SchnittZeilen(const Vektor& a, const Vektor& r, const Vektor& n, con
                           bool hilfsgerade) {
   std::string m = Plus(Skalarprodukt(n, a), e);
   std::string p = Skalarprodukt(n, r);
-  std::string t = IstNull(p) ? "0" : Durch(Negativ(m), p);
+  std::string t = IstNull(p) ? "0" : Durch(BruchNegativ(m), p);
   Vektor s = Summe(a, Vielfaches(t, r));
   std::string sigma = ZahlLesen(t) > 0 ? "+" : "-";
   std::string gross = t.starts_with('-') ? " " + t.substr(1) : " " + t;
@@ -63,10 +63,10 @@ std::string AbstandGeradeEbeneZeilen(const Vektor& a, const Vektor& n, const std
                        "Punkt P enthält.");
   t += Breit(Hilfsebene(n, a), Rel::i, " 0 ");
   t += Schmal(k + " + D ", Rel::j, " 0 ");
-  t += Schmal(" D ", Rel::j, Negativ(k));
+  t += Schmal(" D ", Rel::j, BruchNegativ(k));
   t += Satz("Nun wird der Abstand d der beiden Ebenen und damit der Abstand Gerade(Punkt) - Ebene "
             "berechnet.");
-  t += Schmal(" d ", Rel::j, "$ (| " + e + " - " + Par(Negativ(k)) + " |)/" + BetragNenner(n));
+  t += Schmal(" d ", Rel::j, "$ (| " + e + " - " + Par(BruchNegativ(k)) + " |)/" + BetragNenner(n));
   t += Schmal(" d ", Rel::j,
               "$(" + mm + ")/(sqr(" + Betragsquadrat(n) + ")) = " + wurzel + " &asymp; " +
                   ZahlFormat(BruchWert(wurzel), "##0.000", dezimalzeichen) + " $");
@@ -133,7 +133,7 @@ std::string RechnungLFPPG(const Vektor& p, const Vektor& a, const Vektor& r) {
 std::string RechnungAbstandPE(const Vektor& p, const Vektor& n, const std::string& e,
                               std::string_view dezimalzeichen) {
   std::string k = Skalarprodukt(n, p);
-  std::string d = Negativ(k);
+  std::string d = BruchNegativ(k);
   std::string m = Betrag(Plus(e, k));
   std::string abstand = AbstandPunktEbene(p, n, e);
   std::string t = Kopf("Berechnung Abstand Punkt - Ebene");

@@ -149,7 +149,9 @@ void GlobaleAbschnitte(Saetze& s) {
   Flag(s, FELD(vrml.achsenZylinder));
   Dezimal(s, FELD(vrml.zylinderRadius), [](double w) { return StrZahl(w); });
 
-  for (int i = 0; i < 18; ++i) Text(s, [i](const Z& e) -> auto& { return e.vrml.vektorfenster[i]; }, false);
+  for (int i = 0; i < 3; ++i) Farbe(s, [i](const Z& e) -> auto& { return e.vrml.vektorFarben[i]; });
+  for (int i = 0; i < 9; ++i)
+    Text(s, [i](const Z& e) -> auto& { return e.vrml.vektorfensterWerte[i]; }, false);
 
   Farbe(s, FELD(farben.kugel));
   Farbe(s, FELD(farben.zylinder));

@@ -4,8 +4,11 @@
 #include <string_view>
 
 #include "formula/mathml_aufruf.h"
+#include "geometry/geometrie_aufruf.h"
 #include "kit/kompilieren.h"
 #include "numbers/rechenzeile_aufruf.h"
+#include "triangles/dreieckaufruf.h"
+#include "vectors/vektorauftrag.h"
 
 namespace orvalo {
 namespace {
@@ -30,8 +33,14 @@ int Hilfe(const std::vector<std::string>&, std::ostream& aus, std::ostream&) {
 
 const Auftrag kAuftraege[] = {
     {"--compile", kKompilierenAufruf, SkriptKompilieren},
+    {"--geometry", kGeometrieAufruf, GeometrieAufgabenLoesen},
     {"--eval", kAuswertenAufruf, RechenzeileAufruf},
     {"--mathml", kMathMLAufruf, MathMLAufruf},
+    {"--vektor", kVektorAufruf, VektorRechnen},
+    {"--dreieck", kDreieckAufruf,
+     [](const std::vector<std::string>& a, std::ostream& aus, std::ostream& fehler) {
+       return DreieckBerechnen(a, aus, fehler);
+     }},
     {"--help", "trivox --help\n    zeigt diese Hilfe\n", Hilfe},
 };
 

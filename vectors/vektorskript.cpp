@@ -82,11 +82,11 @@ void ZeileZeichnen(Uebersetzung& u, std::string zeile) {
 }  // namespace
 
 std::string VektorSkriptUebersetzen(std::string_view skript, bool sensor, double ksGroesse,
-                                    const VrmlZustand& vrml) {
+                                    const VrmlZustand& vrml, const StuetzLook& stuetz) {
   VrmlZustand zustand = vrml;
   zustand.skriptText = MitCrLf(skript);
   KitZustand kit;
-  KitEinstellungenUebernehmen(zustand, kit);
+  kit.stuetzLook = stuetz;
   kit.ksGroesse = ksGroesse;
 
   Uebersetzung u(zustand, kit);

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "kit/modell.h"
 #include "vrml/vrmlzustand.h"
 
 namespace orvalo {
@@ -27,9 +28,9 @@ namespace orvalo {
 // VrmlEnde). `vrml` gives the look and the scale (Faktor); the compilation
 // works on a copy, so the kit's defined points, object table and collected
 // scripts stay as they are. `ksGroesse` is the size N that planes parallel to
-// the z-axis span (-N … N). Writes no file.
+// the z-axis span (-N … N); `stuetz` the kit's support look. Writes no file.
 std::string VektorSkriptUebersetzen(std::string_view skript, bool sensor, double ksGroesse,
-                                    const VrmlZustand& vrml);
+                                    const VrmlZustand& vrml, const StuetzLook& stuetz = {});
 
 // Writes the world with a final CR LF as "tmp1.wrl" into the directory for
 // temporary files (the program directory when not set). The file to show, or

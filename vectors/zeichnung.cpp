@@ -12,26 +12,6 @@ namespace {
 
 constexpr std::string_view kZeilenende = "\r\n";
 
-bool Gesetzt(const VrmlZustand& vrml, int abschnitt, int nummer) {
-  return !EinstellungWert(vrml, abschnitt, nummer).empty();
-}
-
-void FarbeLesen(const VrmlZustand& vrml, int abschnitt, int erste, Farbe& farbe) {
-  if (Gesetzt(vrml, abschnitt, erste + 2)) farbe = EinstellungFarbe(vrml, abschnitt, erste);
-}
-
-void ZahlLesen(const VrmlZustand& vrml, int abschnitt, int nummer, int kleinste, int groesste,
-               int& wert) {
-  if (!Gesetzt(vrml, abschnitt, nummer)) return;
-  double w = orvalo::ZahlLesen(EinstellungWert(vrml, abschnitt, nummer));
-  wert = static_cast<int>(std::lround(std::clamp(w, double(kleinste), double(groesste))));
-}
-
-void FlagLesen(const VrmlZustand& vrml, int abschnitt, int nummer, bool& flag) {
-  if (Gesetzt(vrml, abschnitt, nummer))
-    flag = orvalo::ZahlLesen(EinstellungWert(vrml, abschnitt, nummer)) == 1;
-}
-
 // A colour as the plain whole numbers "r,g,b".
 std::string RgbText(const Farbe& f) {
   return PunktFormat(f.rot, "0") + "," + PunktFormat(f.gruen, "0") + "," + PunktFormat(f.blau, "0");
@@ -52,40 +32,30 @@ std::string VektorZeile(const std::array<double, 3>& v, const Farbe& farbe, bool
 }  // namespace
 
 VektorFarben VektorFarbenAus(const VrmlZustand& vrml) {
-  VektorFarben farben;
-  FarbeLesen(vrml, 10, 1, farben.p);
-  FarbeLesen(vrml, 10, 4, farben.q);
-  FarbeLesen(vrml, 10, 7, farben.r);
-  return farben;
+  return {vrml.vektorFarben[0], vrml.vektorFarben[1], vrml.vektorFarben[2]};
 }
 
 void VektorFarbenSetzen(VrmlZustand& vrml, const VektorFarben& farben) {
-  const Farbe* liste[] = {&farben.p, &farben.q, &farben.r};
-  for (int i = 0; i < 3; ++i) {
-    EinstellungSetzen(vrml, 10, 3 * i + 1, PunktFormat(liste[i]->rot, "0"));
-    EinstellungSetzen(vrml, 10, 3 * i + 2, PunktFormat(liste[i]->gruen, "0"));
-    EinstellungSetzen(vrml, 10, 3 * i + 3, PunktFormat(liste[i]->blau, "0"));
-  }
+  vrml.vektorFarben = {farben.p, farben.q, farben.r};
 }
 
-void VektorFensterStarten(VrmlZustand& vrml, VektorFenster& f) {
-  FarbeLesen(vrml, 1, 1, f.ksFarbe);
-  ZahlLesen(vrml, 1, 4, 3, 30, f.ksGroesse);
-  ZahlLesen(vrml, 1, 5, 0, 100, f.ksTransparenz);
-  for (int i = 0; i < 3; ++i) {
-    FlagLesen(vrml, 1, 6 + i, f.ebenen[i]);
-    FlagLesen(vrml, 1, 9 + i, f.raster[i]);
-  }
-  if (Gesetzt(vrml, 1, 12))
-    f.schriftgroesse = PunktFormat(orvalo::ZahlLesen(EinstellungWert(vrml, 1, 12)), "##0");
-  FlagLesen(vrml, 1, 13, f.dreiDText);
-  FlagLesen(vrml, 5, 4, f.stuetze);
-  FlagLesen(vrml, 5, 5, f.stuetzflaeche);
-  for (int i = 0; i < 3; ++i) FarbeLesen(vrml, 9, 1 + 3 * i, f.globalFarben[i]);
-  FlagLesen(vrml, 9, 10, f.umrandung);
-  ZahlLesen(vrml, 9, 12, 0, 100, f.stuetzTransparenz);
-  vrml.achsenFarbe = {65, 65, 65};
-  vrml.rasterFarbe = {200, 200, 200};
+void VektorFensterStarten(VrmlZustand& vrml, const KitZustand& kit, const KitFarben& farben,
+                          VektorFenster& f) {
+  const ReiterVorgaben& r = kit.reiter;
+  f.ksFarbe = AlsFarbe(farben.ksFlaeche);
+  f.ksGroesse = static_cast<int>(std::lround(std::clamp(kit.ksGroesse, 3.0, 30.0)));
+  f.ksTransparenz = r.ksTransparenz;
+  f.ebenen = r.ksFlaechen;
+  f.raster = r.ksRaster;
+  f.schriftgroesse = PunktFormat(r.ksSchriftgroesse, "##0");
+  f.dreiDText = r.ksDreiD;
+  f.stuetze = r.vektorStuetze;
+  f.stuetzflaeche = r.vektorStuetzflaeche;
+  f.globalFarben = {kit.stuetzLook.flaeche, kit.stuetzLook.rand, kit.stuetzLook.stuetze};
+  f.umrandung = kit.stuetzLook.umrandung == 1;
+  f.stuetzTransparenz = static_cast<int>(kit.stuetzLook.transparenzProzent);
+  vrml.achsenFarbe = kAchsenFarbe;
+  vrml.rasterFarbe = kRasterFarbe;
 }
 
 std::string GlobalZeile(const VektorFenster& f) {
@@ -145,8 +115,9 @@ void Zeichnen(VektorFenster& f, const VektorFarben& farben) {
 }
 
 std::optional<std::filesystem::path> VektorModellAktualisieren(
-    const VektorFenster& f, const VrmlZustand& vrml, const std::filesystem::path& programm) {
-  std::string welt = VektorSkriptUebersetzen(f.skript, f.sensor, f.ksGroesse, vrml);
+    const VektorFenster& f, const VrmlZustand& vrml, const std::filesystem::path& programm,
+    const StuetzLook& stuetz) {
+  std::string welt = VektorSkriptUebersetzen(f.skript, f.sensor, f.ksGroesse, vrml, stuetz);
   return VektorWeltSchreiben(welt, vrml, programm);
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "vectors/vektorfenster.h"
+#include "kit/kitfarben.h"
+#include "kit/modell.h"
 #include "vrml/vrmlzustand.h"
 
 namespace orvalo {
@@ -24,18 +26,17 @@ struct VektorFarben {
   Farbe r{0, 0, 255};
 };
 
-// From the settings records that EinstellungenLesen kept in `vrml`; a colour
-// whose records are missing keeps its default.
+// The colours live in the writer's state (vrml.vektorFarben), which the
+// settings file reads and the kit's "Einstellungen speichern" writes.
 VektorFarben VektorFarbenAus(const VrmlZustand& vrml);
-// Into the same records, so that the kit's "Einstellungen speichern" keeps them.
 void VektorFarbenSetzen(VrmlZustand& vrml, const VektorFarben& farben);
 
-// Window start after EinstellungenLesen: the window's check boxes, sliders
-// and colours from the settings records (KS look from section 1, support
-// flags from section 5, the global tab from section 9; missing records keep
-// the control's default), and the axis and grid colours (65, 65, 65) and
-// (200, 200, 200) that every world of the window uses.
-void VektorFensterStarten(VrmlZustand& vrml, VektorFenster& f);
+// Window start: the window's check boxes, sliders and colours from the kit's
+// state as the settings file filled it (KS look and colour, the vector tab's
+// support flags, the support look), and the default axis and grid colours
+// that every world of the window uses.
+void VektorFensterStarten(VrmlZustand& vrml, const KitZustand& kit, const KitFarben& farben,
+                          VektorFenster& f);
 
 // "Global rgb(c1),rgb(c2),rgb(c3),T,B" (Text101) and
 // "KS rgb(R,G,B), T , N , xy , xz , yz , rxy , rxz , ryz , F , d3" (Text4),
@@ -59,7 +60,8 @@ void Zeichnen(VektorFenster& f, const VektorFarben& farben);
 // "Modell aktualisieren": the script of Text5 compiled and written as
 // "tmp1.wrl"; the file to show, or nothing when it could not be written.
 std::optional<std::filesystem::path> VektorModellAktualisieren(
-    const VektorFenster& f, const VrmlZustand& vrml, const std::filesystem::path& programm);
+    const VektorFenster& f, const VrmlZustand& vrml, const std::filesystem::path& programm,
+    const StuetzLook& stuetz = {});
 
 // The change event of Text5: true when the update is to run now (the object
 // library set AutoStatus to 22 before it replaced the script); AutoStatus is

@@ -82,10 +82,10 @@ struct VrmlZustand {
 
   double faktor = 1;              // Faktor: scale of all coordinates
   double zylinderRadius = 0.025;  // the kit's default cylinder radius
-  // The vector window's colours and values as the settings file holds them
-  // (nine colour components, nine further values).
-  std::array<std::string, 18> vektorfenster{"0", "0", "0", "0", "0", "0", "0", "0", "0",
-                                            "0", "0", "0", "0", "0", "0", "0", "0", "0"};
+  // The vector window's arrow colours p, q, r and nine further values that
+  // the settings file carries along.
+  std::array<Farbe, 3> vektorFarben{{{255, 0, 0}, {0, 160, 0}, {0, 0, 255}}};
+  std::array<std::string, 9> vektorfensterWerte{"0", "0", "0", "0", "0", "0", "0", "0", "0"};
 
   // Defined points and the text of the kit's list of point definitions.
   PunktTabelle definiertePunkte;

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "formula/tests/xml_pruefung.h"
+#include "vrml/tests/vrml_pruefung.h"
 #include "geometry/bericht.h"
 #include "geometry/geometrierechner.h"
 
@@ -180,27 +181,11 @@ TEST(Bericht, RechenwegeInDerReihenfolgeDesFalls) {
             std::string::npos);
 }
 
-// tovrmlx3d with stand-ins for the viewer's extension nodes (one line after
-// the header, as the world page adds them); any message is a failure.
+// The project's VRML check (a real parser, with the stand-ins for the
+// viewer's extension nodes); any message is a failure.
 std::string VrmlFehler(const fs::path& welt) {
-  std::string text = Bytes(welt);
-  std::size_t ende = text.find('\n') + 1;
-  text.insert(ende,
-              "PROTO SplineSphere [ field SFFloat radius 1 field SFInt32 distance 0 field MFInt32 quality [] ] "
-              "{ Sphere { radius IS radius } } PROTO Text3D [ exposedField MFString string [] exposedField "
-              "SFNode fontStyle NULL field SFFloat depth 0 ] { Text { string IS string fontStyle IS fontStyle } } "
-              "PROTO Layer3D [ exposedField MFNode children [] ] { Group { children IS children } }\r\n");
-  fs::path pruefling = welt.parent_path() / ("pruef_" + welt.filename().string());
-  std::ofstream(pruefling, std::ios::binary) << text;
-  std::string befehl = std::string(GEOMETRIE_TOVRMLX3D) + " '" + pruefling.string() + "' 2>&1 >/dev/null";
-  std::string meldung;
-  if (FILE* rohr = popen(befehl.c_str(), "r")) {
-    char puffer[512];
-    while (std::fgets(puffer, sizeof puffer, rohr)) meldung += puffer;
-    if (pclose(rohr) != 0 && meldung.empty()) meldung = "tovrmlx3d fehlgeschlagen";
-  }
-  fs::remove(pruefling);
-  return meldung;
+  const vrmlpruefung::Ergebnis e = vrmlpruefung::DateiPruefen(welt);
+  return e.gueltig() ? "" : e.meldungen + " (Status " + std::to_string(e.status) + ")";
 }
 
 constexpr const char* kJedeArt =
@@ -221,7 +206,6 @@ constexpr const char* kJedeArt =
     "Lage(Ebene(0,0,1,-1);Ebene(0,0,2,4))\n";
 
 TEST(Bericht, DateienWeltenUndFormeln) {
-  if (std::string(GEOMETRIE_TOVRMLX3D).empty()) GTEST_SKIP() << "tovrmlx3d fehlt (Paket view3dscene)";
   fs::path ordner = Ordner("dateien");
   GeometrieErgebnis e = Rechnen(kJedeArt);
   ASSERT_EQ(e.welten.size(), 15u);
@@ -279,9 +263,7 @@ TEST(Bericht, OeffnenUndLeeren) {
   std::string seite = Bytes(ordner / "geometrierechner.htm");
   EXPECT_TRUE(seite.ends_with("<BODY BGCOLOR = \"#FFFFFF\">\r\n</body>\r\n</html>\r\n"));
   EXPECT_NE(seite.find("<script src="), std::string::npos);
-  if (!std::string(GEOMETRIE_TOVRMLX3D).empty()) {
-    EXPECT_EQ(VrmlFehler(ordner / "tmp.wrl"), "");
-  }
+  EXPECT_EQ(VrmlFehler(ordner / "tmp.wrl"), "");
   fs::remove_all(ordner);
 }
 

@@ -102,8 +102,8 @@ TEST(Einstellungsdatei, RundreiseAllerWerte) {
   z.vrml.faktor = 0.35;
   z.vrml.achsenZylinder = 1;
   z.vrml.zylinderRadius = 0.05;
-  z.vrml.vektorfenster[0] = "255";
-  z.vrml.vektorfenster[17] = "x";
+  z.vrml.vektorFarben[1] = {1, 2, 3};
+  z.vrml.vektorfensterWerte[8] = "x";
   z.vrml.hintergrundFarbe = {255, 255, 235};
   z.vrml.weltVerschiebung = {"1.5", "-2"};
   z.vrml.weltDrehung = {"-0.115", "1", "0.15", "-1.9"};
@@ -125,6 +125,8 @@ TEST(Einstellungsdatei, RundreiseAllerWerte) {
   EXPECT_DOUBLE_EQ(gelesen.kit.stuetzLook.rand.gruen, 44);
   EXPECT_EQ(gelesen.vrml.tmpSpeicher, "/tmp/orvalo");
   EXPECT_EQ(gelesen.vrml.weltDrehung, z.vrml.weltDrehung);
+  EXPECT_DOUBLE_EQ(gelesen.vrml.vektorFarben[1].blau, 3);
+  EXPECT_EQ(gelesen.vrml.vektorfensterWerte[8], "x");
 }
 
 TEST(Einstellungsdatei, EbeneSatzSiebenKommtVomFlaechenReglerUndWirdNichtGelesen) {

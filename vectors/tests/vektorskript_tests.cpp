@@ -13,6 +13,7 @@
 
 #include "common/textdatei.h"
 #include "kit/geometrie.h"
+#include "vrml/tests/vrml_pruefung.h"
 #include "vectors/vektorskript.h"
 #include "vectors/zeichnung.h"
 #include "vrml/vrml.h"
@@ -215,32 +216,10 @@ std::string GanzeWelt() {
 }
 
 TEST(Vektorskript, GanzeWeltBestehtDenVrmlParser) {
-  const fs::path parser = "/usr/bin/tovrmlx3d";
-  if (!fs::exists(parser)) GTEST_SKIP() << "tovrmlx3d fehlt";
-  std::string welt = GanzeWelt();
-  // Stand-ins for the viewer's extension nodes, on one line after the header.
-  const std::string protos =
-      "PROTO SplineSphere [ field SFFloat radius 1 field SFInt32 distance 0 field MFInt32 "
-      "quality [] ] { Sphere { radius IS radius } } PROTO Text3D [ exposedField MFString string "
-      "[] exposedField SFNode fontStyle NULL field SFFloat depth 0 ] { Text { string IS string "
-      "fontStyle IS fontStyle } } PROTO Layer3D [ exposedField MFNode children [] ] { Group { "
-      "children IS children } }\r\n";
-  std::size_t erste = welt.find("\r\n");
-  ASSERT_NE(erste, std::string::npos);
-  ASSERT_EQ(welt.substr(0, erste), "#VRML V2.0 utf8");
-  ASSERT_NE(welt.find("Text3D"), std::string::npos);  // the stand-ins are needed
-  welt.insert(erste + 2, protos);
-  fs::path datei = Ordner("parser") / "tmp1.wrl";
-  ASSERT_TRUE(TextDateiSchreiben(datei, welt, Kodierung::Utf8));
-  fs::path meldungen = datei.parent_path() / "meldungen.txt";
-  std::string befehl = "'" + parser.string() + "' '" + datei.string() + "' >/dev/null 2>'" +
-                       meldungen.string() + "'";
-  int rc = std::system(befehl.c_str());
-  std::ifstream ein(meldungen);
-  std::stringstream text;
-  text << ein.rdbuf();
-  EXPECT_EQ(rc, 0);
-  EXPECT_EQ(text.str(), "");
+  const std::string welt = GanzeWelt();
+  ASSERT_NE(welt.find("Text3D"), std::string::npos);  // the extension nodes are used
+  const vrmlpruefung::Ergebnis e = vrmlpruefung::Pruefen(welt, "vektorwelt");
+  EXPECT_TRUE(e.gueltig()) << e.meldungen;
 }
 
 }  // namespace

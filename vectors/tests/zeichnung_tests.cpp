@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kit/modell.h"
+#include "kit/einstellungsdatei.h"
 #include "vectors/zeichnung.h"
 
 namespace orvalo {
@@ -113,10 +114,13 @@ TEST(Vektorfarben, StandardUndEinstellungssaetze) {
 
   // Through the whole settings text: records 10.1 to 10.9.
   VrmlZustand vrml;
+  KitZustand kit;
+  KitFarben kitFarben;
   VektorFarbenSetzen(vrml, VektorFarben{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
-  EXPECT_EQ(EinstellungWert(vrml, 10, 4), "4");
+  const std::string text = EinstellungenText({vrml, kit, kitFarben}, "/p");
+  EXPECT_NE(text.find("Vektoren - Analytische Geometrie\r\n1\r\n2\r\n3\r\n4\r\n"), std::string::npos);
   VrmlZustand gelesen;
-  EinstellungenAusText(gelesen, EinstellungenText(vrml));
+  EinstellungenAusText(text, {gelesen, kit, kitFarben});
   VektorFarben farben = VektorFarbenAus(gelesen);
   EXPECT_TRUE(Gleich(farben.p, {1, 2, 3}));
   EXPECT_TRUE(Gleich(farben.q, {4, 5, 6}));
@@ -125,10 +129,12 @@ TEST(Vektorfarben, StandardUndEinstellungssaetze) {
 
 TEST(Vektorfenster, StartLiestDieEinstellungen) {
   VrmlZustand vrml;
-  ASSERT_TRUE(EinstellungenLesen(vrml, std::filesystem::path(ORVALO_DATA_DIR) / "3d.txt"));
+  KitZustand kit;
+  KitFarben farben;
+  ASSERT_TRUE(EinstellungenLesen(std::filesystem::path(ORVALO_DATA_DIR) / "3d.txt", {vrml, kit, farben}));
   vrml.achsenFarbe = {1, 1, 1};
   VektorFenster f;
-  VektorFensterStarten(vrml, f);
+  VektorFensterStarten(vrml, kit, farben, f);
   EXPECT_TRUE(Gleich(f.ksFarbe, {200, 200, 255}));
   EXPECT_EQ(f.ksGroesse, 5);
   EXPECT_EQ(f.ksTransparenz, 70);
@@ -142,10 +148,10 @@ TEST(Vektorfenster, StartLiestDieEinstellungen) {
   EXPECT_TRUE(Gleich(vrml.achsenFarbe, {65, 65, 65}));
   EXPECT_TRUE(Gleich(vrml.rasterFarbe, {200, 200, 200}));
 
-  // Without a settings file every control keeps its designed value.
+  // Without a settings file the kit's defaults show.
   VrmlZustand ohne;
   VektorFenster standard;
-  VektorFensterStarten(ohne, standard);
+  VektorFensterStarten(ohne, KitZustand{}, KitFarben{}, standard);
   EXPECT_EQ(standard.ksGroesse, 6);
   EXPECT_EQ(standard.ksTransparenz, 80);
   EXPECT_EQ(standard.schriftgroesse, "8");
