@@ -163,11 +163,27 @@ std::string SystemTabelle(const Gleichungen<Zahl>& o) {
   return t + "</table>\r\n<br><br><br>\r\n";
 }
 
-// The determinants: exact ones in one pass, decimal ones as specified.
+// Decimal mode: D counts as 0 when it is within 1E-12 of the largest value a
+// determinant of these rows can have (the product of the row lengths), so a
+// singular system whose elimination leaves a rounding rest (6.7E-18) gets the
+// determinant sentence instead of solutions of size 1E+15.
+bool DeterminanteNull(const mpq_class& d, const Gleichungen<mpq_class>&) { return sgn(d) == 0; }
+
+bool DeterminanteNull(double d, const Gleichungen<double>& o) {
+  double schranke = 1;
+  for (int r = 1; r <= o.n; ++r) {
+    double laenge = 0;
+    for (int c = 1; c <= o.n; ++c) laenge += o(c, r).wert * o(c, r).wert;
+    schranke *= std::sqrt(laenge);
+  }
+  return std::fabs(d) <= 1e-12 * schranke;
+}
+
+// The determinants of the decimal mode, each by its own elimination.
 CramerWerte<double> AlleDeterminanten(const Gleichungen<double>& o) {
   CramerWerte<double> werte;
   werte.d = DetWert(o, 0);
-  if (IstNull(werte.d)) return werte;
+  if (DeterminanteNull(werte.d, o)) return werte;
   werte.dk.assign(o.n + 1, 0);
   for (int k = 1; k <= o.n; ++k) werte.dk[k] = DetWert(o, k);
   return werte;
@@ -178,7 +194,7 @@ GlsLoesung Cramer(const Gleichungen<Zahl>& o, const GlsOptionen& optionen) {
   GlsLoesung loesung;
   const auto werte = AlleDeterminanten(o);
   const Zahl& d = werte.d;
-  if (IstNull(d)) {
+  if (DeterminanteNull(d, o)) {
     loesung.schritte = gls_texte::kDeterminanteNull;
     return loesung;
   }

@@ -1,5 +1,6 @@
 #include "linalg/gauss.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -120,18 +121,32 @@ void DezimalEliminieren(Gleichungen<double>& a, int m, int i) {
   a.marken[i] = marke;
 }
 
+// Whether a diagonal entry after the elimination leaves the system without a
+// unique solution. Exact mode: the entry is 0. Decimal mode: rounding leaves
+// a rest instead of 0 (0.1, 0.2, 0.3 / 0.4, 0.5, 0.6 / 0.7, 0.8, 0.9 ends
+// with about 1E-17), which would give solutions like 4.5E+15; an entry within
+// 1E-12 of the largest coefficient counts as 0.
+bool DiagonaleNull(const mpq_class& wert, const Gleichungen<mpq_class>&) { return sgn(wert) == 0; }
+
+bool DiagonaleNull(double wert, const Gleichungen<double>& o) {
+  double groesste = 0;
+  for (int r = 1; r <= o.n; ++r)
+    for (int c = 1; c <= o.n; ++c) groesste = std::max(groesste, std::fabs(o(c, r).wert));
+  return std::fabs(wert) <= 1e-12 * groesste;
+}
+
 // `auflösen`: x(k) and s(k) from the last row up; false when a diagonal
-// entry is zero (not uniquely solvable).
+// entry counts as zero (not uniquely solvable). `o` holds the entries as read.
 template <class Zahl>
-bool Aufloesen(const Gleichungen<Zahl>& a, std::vector<Eintrag<Zahl>>& s,
-               std::vector<Eintrag<Zahl>>& x) {
+bool Aufloesen(const Gleichungen<Zahl>& a, const Gleichungen<Zahl>& o,
+               std::vector<Eintrag<Zahl>>& s, std::vector<Eintrag<Zahl>>& x) {
   const int n = a.n;
   s.assign(n + 1, {});
   x.assign(n + 1, {});
   for (int k = n; k >= 1; --k) {
     Zahl bekannt{};
     for (int j = k + 1; j <= n; ++j) bekannt += a(j, k).wert * x[j].wert;
-    if (IstNull(a(k, k).wert)) return false;
+    if (DiagonaleNull(a(k, k).wert, o)) return false;
     s[k].wert = a(n + 1, k).wert - bekannt;
     x[k].wert = s[k].wert / a(k, k).wert;
     if constexpr (std::is_same_v<Zahl, double>) {
@@ -160,7 +175,7 @@ GlsLoesung Loesen(const Gleichungen<Zahl>& o, const GlsOptionen& optionen, Stufe
     Stufentabelle(text, a, m, optionen.verkuerzt);
   }
   std::vector<Eintrag<Zahl>> s, x;
-  if (!Aufloesen(a, s, x)) {
+  if (!Aufloesen(a, o, s, x)) {
     if constexpr (std::is_same_v<Zahl, mpq_class>) {
       text = gls_texte::kNichtLoesbar;
     } else {

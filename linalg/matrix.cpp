@@ -1,5 +1,6 @@
 #include "linalg/matrix.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -37,12 +38,16 @@ void Subtrahieren(Arbeitsmatrix& w, int n, int m, double& s) {
   }
 }
 
-// `Einsetzen`: back substitution; false when a diagonal entry is exactly 0.
-bool Einsetzen(const Arbeitsmatrix& w, int n, std::array<double, kMatrixMax + 1>& x) {
+// `Einsetzen`: back substitution; false when a diagonal entry counts as 0:
+// exactly 0, or a rounding rest within 1E-12 of the matrix's largest entry
+// (a singular matrix such as rows 0.1 0.2 0.3 / 0.4 0.5 0.6 / 0.7 0.8 0.9
+// would otherwise get an "inverse" with entries near 1E+16).
+bool Einsetzen(const Arbeitsmatrix& w, int n, double groesste,
+               std::array<double, kMatrixMax + 1>& x) {
   for (int i = n; i >= 1; --i) {
     double t = 0;
     for (int c = i + 1; c <= n; ++c) t += w[i][c] * x[c];
-    if (w[i][i] == 0) return false;
+    if (std::fabs(w[i][i]) <= 1e-12 * groesste) return false;
     x[i] = (w[i][n + 1] - t) / w[i][i];
   }
   return true;
@@ -102,15 +107,23 @@ void Produkt(MatrixFenster& f, std::string_view dz) {
   BlockZeigen(f.gitter[2], f.tabellen[2], n, dz);
 }
 
-// "M1/M2" = M1 · M2⁻¹ with the inverse as the M2 grid shows it (rounded by
-// the result form); M2 itself is restored afterwards.
+// "M1/M2" = M1 · M2⁻¹. The product uses the inverse as computed, not as the
+// M2 grid would show it after "1/M2" (six decimals): 1000000 / 3 gives
+// 333333,333333, not 333333,0. M2 is left as it was and shown in result form.
 void Quotient(MatrixFenster& f, std::string_view dz) {
+  f.ergebnis.clear();
   GitterEinlesen(f);
-  const MatrixTabelle m2 = f.tabellen[1];
-  if (!Invertieren(f, 1, dz)) return;
-  Produkt(f, dz);
-  f.tabellen[1] = m2;
-  BlockZeigen(f.gitter[1], m2, Groesse(f), dz);
+  const int n = Groesse(f);
+  std::optional<MatrixTabelle> inverse = MatrixInverse(f.tabellen[1], n);
+  if (!inverse) {
+    f.ergebnis = kNichtDefiniert;
+    return;
+  }
+  MatrixTabelle p = MatrixProdukt(f.tabellen[0], *inverse, n);
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) f.tabellen[2][r][c] = p[r][c];
+  BlockZeigen(f.gitter[2], f.tabellen[2], n, dz);
+  BlockZeigen(f.gitter[1], f.tabellen[1], n, dz);
 }
 
 void Transponieren(MatrixFenster& f, int welche) {
@@ -168,6 +181,9 @@ double MatrixDeterminante(const MatrixTabelle& m, int n) {
 
 std::optional<MatrixTabelle> MatrixInverse(const MatrixTabelle& m, int n) {
   MatrixTabelle r = m;
+  double groesste = 0;
+  for (int i = 0; i < n; ++i)
+    for (int c = 0; c < n; ++c) groesste = std::max(groesste, std::fabs(m[i][c]));
   for (int k = 1; k <= n; ++k) {
     Arbeitsmatrix w{};
     for (int i = 1; i <= n; ++i) {
@@ -177,7 +193,7 @@ std::optional<MatrixTabelle> MatrixInverse(const MatrixTabelle& m, int n) {
     double s = 1;
     for (int stufe = 1; stufe <= n; ++stufe) Subtrahieren(w, n, stufe, s);
     std::array<double, kMatrixMax + 1> x{};
-    if (!Einsetzen(w, n, x)) return std::nullopt;
+    if (!Einsetzen(w, n, groesste, x)) return std::nullopt;
     for (int i = 1; i <= n; ++i) r[i - 1][k - 1] = OhneMinusNull(x[i]);
   }
   return r;

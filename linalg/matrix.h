@@ -58,8 +58,9 @@ double ZelleLesen(std::string_view text);
 
 // The calculations on the n × n block, usable on their own.
 double MatrixDeterminante(const MatrixTabelle& m, int n);
-// Nothing when elimination leaves an exactly zero diagonal entry ("1/M
-// nicht definiert"); cells outside the block are those of m.
+// Nothing ("1/M nicht definiert") when elimination leaves a diagonal entry
+// that is 0 or a rounding rest below 1E-12 of the largest entry; cells
+// outside the block are those of m.
 std::optional<MatrixTabelle> MatrixInverse(const MatrixTabelle& m, int n);
 MatrixTabelle MatrixProdukt(const MatrixTabelle& a, const MatrixTabelle& b, int n);
 

@@ -275,6 +275,29 @@ TEST(GaussLoesung, DezimalModusNichtEindeutigMeldetNurImFeld) {
   EXPECT_EQ(l.x[0], "");
 }
 
+TEST(GaussLoesung, DezimalModusRundungsrestIstKeineLoesung) {
+  // Singular, consistent and inconsistent: elimination leaves about 1E-17 on
+  // the diagonal instead of 0; that must not give solutions of size 1E+15.
+  for (const char* rechts : {"3", "4"}) {
+    const GlsEingabe e = Eingabe({{"0.1", "0.2", "0.3", "1"},
+                                  {"0.4", "0.5", "0.6", "2"},
+                                  {"0.7", "0.8", "0.9", rechts}});
+    GlsLoesung l = GaussLoesung(e, GlsOptionen{});
+    EXPECT_FALSE(l.eindeutig) << rechts;
+    EXPECT_EQ(l.meldung, gls_texte::kNichtEindeutigMeldung);
+    EXPECT_EQ(CramerLoesung(e, GlsOptionen{}).schritte, gls_texte::kDeterminanteNull);
+  }
+  // Small but regular: 0,1 times the unit matrix of size 10.
+  GlsEingabe klein;
+  klein.n = 10;
+  for (int r = 1; r <= 10; ++r) {
+    for (int k = 1; k <= 10; ++k) klein.Feld(r, k) = r == k ? "0,1" : "0";
+    klein.Feld(r, 11) = "1";
+  }
+  EXPECT_EQ(GaussLoesung(klein, GlsOptionen{}).x[9], "10");
+  EXPECT_EQ(CramerLoesung(klein, GlsOptionen{}).x[9], "10");
+}
+
 TEST(GaussLoesung, FehlerhafteFelderZaehlenMitIhrerFuehrendenZahl) {
   // "2x" counts 2, "abc" 0, "3/0" 3; the page shows the values, never the text.
   GlsLoesung l =

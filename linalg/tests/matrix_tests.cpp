@@ -85,6 +85,18 @@ TEST(Matrix, Inverse) {
   EXPECT_EQ(f.tabellen[1][0][1], 2);
 }
 
+TEST(Matrix, RundungsrestGiltAlsSingulaer) {
+  MatrixTabelle m{};
+  const double zeilen[3][3] = {{0.1, 0.2, 0.3}, {0.4, 0.5, 0.6}, {0.7, 0.8, 0.9}};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) m[r][c] = zeilen[r][c];
+  EXPECT_FALSE(MatrixInverse(m, 3));
+  MatrixTabelle klein{};
+  for (int i = 0; i < 10; ++i) klein[i][i] = 1e-3;
+  ASSERT_TRUE(MatrixInverse(klein, 10));
+  EXPECT_DOUBLE_EQ((*MatrixInverse(klein, 10))[9][9], 1000);
+}
+
 TEST(Matrix, ZehnMalZehnInverseMalMatrixIstEinheit) {
   MatrixTabelle m{};
   for (int r = 0; r < 10; ++r)
@@ -116,16 +128,18 @@ TEST(Matrix, SummeDifferenzProduktQuotient) {
   MatrixAusfuehren(f, MatrixBefehl::Differenz, ",");
   EXPECT_EQ(Block(f.gitter[2], 2),
             (std::vector<std::vector<std::string>>{{"0,0", "2,0"}, {"3,0", "3,0"}}));
-  // M1/M2 = M1 · M2⁻¹ with the inverse as shown (six decimals).
+  // M1/M2 = M1 · M2⁻¹ with the inverse at full precision.
+  Setzen(f.gitter[0], {{"1000000", "0"}, {"0", "1"}});
   Setzen(f.gitter[1], {{"3", "0"}, {"0", "3"}});
   MatrixAusfuehren(f, MatrixBefehl::Quotient, ",");
-  EXPECT_EQ(f.gitter[2][0][0], "0,333333");
+  EXPECT_EQ(f.gitter[2][0][0], "333333,333333");
+  EXPECT_EQ(f.gitter[2][1][1], "0,333333");
   EXPECT_EQ(f.gitter[1][0][0], "3,0");
   // A singular M2 leaves M2 and M3.
   Setzen(f.gitter[1], {{"1", "2"}, {"2", "4"}});
   MatrixAusfuehren(f, MatrixBefehl::Quotient, ",");
   EXPECT_EQ(f.ergebnis, "1/M nicht definiert");
-  EXPECT_EQ(f.gitter[2][0][0], "0,333333");
+  EXPECT_EQ(f.gitter[2][0][0], "333333,333333");
   EXPECT_EQ(f.gitter[1][1][1], "4");
 }
 
