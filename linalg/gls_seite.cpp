@@ -14,15 +14,20 @@ const char* const kContentType =
     "<META HTTP-EQUIV='Content-Type' CONTENT='text/html; charset=iso-8859-1'>";
 
 void Uebernehmen(GlsFenster& fenster, const GlsLoesung& loesung, std::string_view ueberschrift) {
-  fenster.koerper += std::string(ueberschrift) + "\r\n" + loesung.schritte +
-                     std::string(gls_texte::kAbschnittEnde);
+  fenster.koerper.append(ueberschrift).append("\r\n").append(loesung.schritte);
+  fenster.koerper.append(gls_texte::kAbschnittEnde);
   if (fenster.optionen.seitenumbruch) fenster.koerper += gls_texte::kSeitenumbruch;
   fenster.ergebnisse = loesung.x;
 }
 
 }  // namespace
 
-std::string GlsKopf() { return GlsKopf(SeitenSkriptZeile()); }
+// The web folder does not move while the program runs; looking it up once
+// keeps the file-system checks out of every page.
+std::string GlsKopf() {
+  static const std::string skriptzeile = SeitenSkriptZeile();
+  return GlsKopf(skriptzeile);
+}
 
 std::string GlsKopf(std::string_view skriptzeile) {
   const std::string zeilen[] = {
@@ -51,7 +56,9 @@ std::string GlsKopf(std::string_view skriptzeile) {
 std::string GlsFuss() { return "</BODY>\r\n</HTML>\r\n"; }
 
 std::string GlsQuelltext(std::string_view koerper) {
-  return GlsKopf() + std::string(koerper) + GlsFuss();
+  std::string seite = GlsKopf();
+  seite.reserve(seite.size() + koerper.size() + 32);
+  return seite.append(koerper).append(GlsFuss());
 }
 
 std::string GlsAnzeigeseite(std::string_view koerper) {
