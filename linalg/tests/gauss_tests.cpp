@@ -2,7 +2,7 @@
 // the pivot search and the decimal mode.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 
 #include "linalg/cramer.h"
 #include "linalg/gauss.h"
@@ -167,12 +167,20 @@ TEST(GaussLoesung, GanzzahligeFaktorenHaltenGanzeZahlen) {
   GlsOptionen mit, ohne;
   ohne.ganzzahligeFaktoren = false;
   const GlsEingabe e = Eingabe(kAufgaben[2].zeilen);
-  const std::regex bruch(R"(\$[-+]?[0-9]+/[0-9]+)");
-  std::string stufen = GaussLoesung(e, mit).schritte;
-  stufen = stufen.substr(0, stufen.find("Aufl"));
-  EXPECT_FALSE(std::regex_search(stufen, bruch));
-  stufen = GaussLoesung(e, ohne).schritte;
-  EXPECT_TRUE(std::regex_search(stufen.substr(0, stufen.find("Aufl")), bruch));
+  // A cell "$p/q…$" of the stage tables (before the back substitution).
+  auto hatBruch = [](const std::string& schritte) {
+    const std::string stufen = schritte.substr(0, schritte.find("Aufl"));
+    for (std::size_t p = stufen.find('$'); p != std::string::npos; p = stufen.find('$', p + 1)) {
+      std::size_t i = p + 1;
+      if (i < stufen.size() && (stufen[i] == '-' || stufen[i] == '+')) ++i;
+      const std::size_t ziffern = i;
+      while (i < stufen.size() && std::isdigit(static_cast<unsigned char>(stufen[i]))) ++i;
+      if (i > ziffern && i < stufen.size() && stufen[i] == '/') return true;
+    }
+    return false;
+  };
+  EXPECT_FALSE(hatBruch(GaussLoesung(e, mit).schritte));
+  EXPECT_TRUE(hatBruch(GaussLoesung(e, ohne).schritte));
 }
 
 TEST(GaussLoesung, PivotsucheTauschtUndUeberspringt) {
