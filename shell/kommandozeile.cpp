@@ -6,6 +6,7 @@
 #include "formula/mathml_aufruf.h"
 #include "geometry/geometrie_aufruf.h"
 #include "kit/kompilieren.h"
+#include "linalg/lgs_kommando.h"
 #include "numbers/rechenzeile_aufruf.h"
 #include "triangles/dreieckaufruf.h"
 #include "vectors/vektorauftrag.h"
@@ -34,6 +35,7 @@ int Hilfe(const std::vector<std::string>&, std::ostream& aus, std::ostream&) {
 const Auftrag kAuftraege[] = {
     {"--compile", kKompilierenAufruf, SkriptKompilieren},
     {"--geometry", kGeometrieAufruf, GeometrieAufgabenLoesen},
+    {"--lgs", kLgsAufruf, GleichungssystemKommando},
     {"--eval", kAuswertenAufruf, RechenzeileAufruf},
     {"--mathml", kMathMLAufruf, MathMLAufruf},
     {"--vektor", kVektorAufruf, VektorRechnen},
