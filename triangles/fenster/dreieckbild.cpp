@@ -19,7 +19,7 @@ void ZeichnungMalen(QPainter& maler, const Zeichnung& z, const QRectF& kasten) {
   // The figure fills the box along one axis; centre it along the other.
   Bildpunkt ende = Abbilden(z, {z.rechts, z.unten}, w, h);
   QPointF ursprung = kasten.topLeft() + QPointF((w - ende.x) / 2, (h - ende.y) / 2);
-  auto pixel = [&](Punkt p) {
+  auto pixel = [&](Zeichenpunkt p) {
     Bildpunkt b = Abbilden(z, p, w, h);
     return ursprung + QPointF(b.x, b.y);
   };
