@@ -70,7 +70,8 @@ class Form43Test : public QObject {
     auto f = Neu();
     QCOMPARE(f->windowTitle(), QStringLiteral("Rechtwinklige Dreiecke"));
     QCOMPARE(Felder(*f), QStringList(6, QString()));
-    QCOMPARE(Verlauf(*f), QStringLiteral(" a      b       c       p       q       h       alfa   beta\n"));
+    QCOMPARE(Verlauf(*f),
+             QStringLiteral(" a      b       c       p       q       h       alfa   beta\n"));
     QCOMPARE(Text(*f, "Label20"), QStringLiteral("90°"));
     QVERIFY(!f->findChild<QWidget*>(QStringLiteral("Picture1"))->isHidden());
     QVERIFY(f->findChild<QWidget*>(QStringLiteral("Text7"))->isHidden());
@@ -234,7 +235,9 @@ class Form43Test : public QObject {
       }
       const QRect dunkel = DunklerBereich(bild);
       QVERIFY(!dunkel.isEmpty());
-      QVERIFY2(kasten.contains(dunkel), qPrintable(QStringLiteral("%1 x %2").arg(groesse.width()).arg(groesse.height())));
+      const QByteArray fall = QByteArray::number(groesse.width()) + " x " +
+                              QByteArray::number(groesse.height());
+      QVERIFY2(kasten.contains(dunkel), fall.constData());
       if (ganz) QVERIFY(kasten.adjusted(1, 1, -1, -1).contains(dunkel));
     }
   }
@@ -297,7 +300,8 @@ class Form43Test : public QObject {
     tafel.setPermissions(tafel.permissions() | QFileDevice::ExeOwner);
     tafel.close();
     Klicken(*f, "Command3");
-    QCOMPARE(auf.programme, QStringList{tafel.fileName() + QStringLiteral(" figuren.htm#rechtwinklig")});
+    QCOMPARE(auf.programme,
+             QStringList{tafel.fileName() + QStringLiteral(" figuren.htm#rechtwinklig")});
     QCOMPARE(auf.dokumente.size(), 2);
     QFile::remove(tafel.fileName());
   }

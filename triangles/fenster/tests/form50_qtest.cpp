@@ -31,7 +31,8 @@ const QColor kSchwarzAufWeiss[] = {QColor(0, 0, 0), QColor(255, 255, 255)};
 
 // "9,63": a value as the fields show it.
 QString Feldtext(long double wert) {
-  return QString::number(static_cast<double>(wert), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+  return QString::number(static_cast<double>(wert), 'f', 2)
+      .replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 QString Lesen(const QString& pfad) {
@@ -85,8 +86,8 @@ class Form50Test : public QObject {
   // The path of the page shown last, through quillon or the browser.
   QString GezeigteSeite() const {
     if (!gestartet_.dokumente.isEmpty()) return gestartet_.dokumente.last().toLocalFile();
-    return gestartet_.programme.isEmpty() ? QString()
-                                          : gestartet_.programme.last().section(QLatin1Char(' '), 1);
+    if (gestartet_.programme.isEmpty()) return {};
+    return gestartet_.programme.last().section(QLatin1Char(' '), 1);
   }
 
  private slots:
@@ -113,7 +114,7 @@ class Form50Test : public QObject {
     // The panel of area, perimeter and altitudes follows the toggle button.
     QPushButton* check1 = f->findChild<QPushButton*>(QStringLiteral("Check1"));
     QCOMPARE(check1->text(), QStringLiteral("Fläche/Umfang/Höhen"));
-    QVERIFY(Feld(*f, 8)->isHidden() || Feld(*f, 8)->parentWidget()->isHidden());
+    QVERIFY(f->flaechenTafel->isHidden());
     check1->click();
     QVERIFY(!f->flaechenTafel->isHidden());
     check1->click();
@@ -129,11 +130,15 @@ class Form50Test : public QObject {
     QCOMPARE(Meldung(*f), QString());
     QCOMPARE(piepser_, 0);
     for (int i = 1; i <= 6; ++i)
-      QVERIFY2(Farben(Feld(*f, i), i <= 3 ? kRotAufGelb : kSchwarzAufWeiss), qPrintable(QString::number(i)));
+      QVERIFY2(Farben(Feld(*f, i), i <= 3 ? kRotAufGelb : kSchwarzAufWeiss),
+               qPrintable(QString::number(i)));
     QString zeile(68, QLatin1Char(' '));
     const char* werte[] = {"3,00", "4,00", "5,00", "36,87", "53,13", "90,00"};
     const int spalten[] = {1, 8, 16, 24, 32, 40};
-    for (int i = 0; i < 6; ++i) zeile.replace(spalten[i] - 1, 5, QString::fromLatin1(werte[i]).leftJustified(5));
+    for (int i = 0; i < 6; ++i) {
+      const QString wert = QString::fromLatin1(werte[i]);
+      zeile.replace(spalten[i] - 1, wert.size(), wert);
+    }
     QCOMPARE(Verlauf(*f).split(QLatin1Char('\n')).value(1), zeile);
   }
 
@@ -191,7 +196,8 @@ class Form50Test : public QObject {
     QTest::addColumn<QString>("meldung");
     QTest::addColumn<QStringList>("felder");  // what the fields hold afterwards
     const QString drei = QStringLiteral(
-        "Bitte geben Sie genau 3 Werte ein. Sonst ist die Aufgabe u.U. nicht bzw. nicht eindeutig lösbar.");
+        "Bitte geben Sie genau 3 Werte ein. Sonst ist die Aufgabe u.U. nicht bzw. nicht "
+        "eindeutig lösbar.");
     const QString nicht = QStringLiteral("Die Aufgabe ist nicht bzw. nicht eindeutig lösbar.");
     QTest::newRow("zwei Werte") << QStringList{"3", "4"} << drei
                                 << QStringList{"3", "4", "", "", "", ""};
@@ -242,8 +248,9 @@ class Form50Test : public QObject {
     QCOMPARE(piepser_, 0);
     QCOMPARE(Felder(*f), (QStringList{"5,00", "7,00", Feldtext(c(beta)), "30,00", Feldtext(beta),
                                        Feldtext(150 - beta)}));
-    QCOMPARE(Meldung(*f), QStringLiteral("Es gibt zwei Lösungen. Die andere: c = %1; beta = %2°; gamma = %3°")
-                              .arg(Feldtext(c(180 - beta)), Feldtext(180 - beta), Feldtext(beta - 30)));
+    QCOMPARE(Meldung(*f),
+             QStringLiteral("Es gibt zwei Lösungen. Die andere: c = %1; beta = %2°; gamma = %3°")
+                 .arg(Feldtext(c(180 - beta)), Feldtext(180 - beta), Feldtext(beta - 30)));
     QVERIFY(!f->andereLoesung->isHidden());
     QCOMPARE(Verlauf(*f).count(QLatin1Char('\n')), 3);  // header and both triangles
 
@@ -289,7 +296,8 @@ class Form50Test : public QObject {
     auto f = Neu();
     Klicken(*f, "Command3");  // nothing solved yet: nothing collected
     QVERIFY(QDir(home_->path()).entryList({QStringLiteral("*.svg")}).isEmpty());
-    const QStringList aufgaben[] = {{"3", "4", "5"}, {"", "4", "6", "50"}, {"4", "", "", "50", "60"}};
+    const QStringList aufgaben[] = {
+        {"3", "4", "5"}, {"", "4", "6", "50"}, {"4", "", "", "50", "60"}};
     for (const QStringList& aufgabe : aufgaben) {
       Loesen(*f, aufgabe);
       Klicken(*f, "Command3");
@@ -317,9 +325,12 @@ class Form50Test : public QObject {
     Klicken(*f, "Command4");
     QCOMPARE(Lesen(seitenPfad).count(QStringLiteral("<tr>")), 1);
     QVERIFY(QFile::exists(Home(QStringLiteral("Dreieck03.svg"))));
-    Klicken(*f, "Command3");  // numbering starts again and replaces the file
-    QCOMPARE(Lesen(Home(QStringLiteral("Dreieck01.svg"))).count(QStringLiteral("4.00cm")),
-             Lesen(Home(QStringLiteral("Dreieck03.svg"))).count(QStringLiteral("4.00cm")));
+    // Numbering starts again: the triangle shown replaces the first picture.
+    const QString erstes = Home(QStringLiteral("Dreieck01.svg"));
+    const QString drittes = Home(QStringLiteral("Dreieck03.svg"));
+    QVERIFY(Lesen(erstes) != Lesen(drittes));
+    Klicken(*f, "Command3");
+    QCOMPARE(Lesen(erstes), Lesen(drittes));
   }
 
   void zeichnung() {
