@@ -375,6 +375,24 @@ class Form50Test : public QObject {
     }
   }
 
+  // "Formeln" opens the collection at the arbitrary triangles, "Animation"
+  // its own page.
+  void formelnUndAnimation() {
+    auto f = Neu();
+    QDir(home_->path()).mkpath(QStringLiteral("html"));
+    QDir(home_->path()).mkpath(QStringLiteral("animation"));
+    for (const char* name : {"html/figuren.htm", "animation/animationdreieckberechnung.htm"}) {
+      QFile datei(Home(QString::fromLatin1(name)));
+      QVERIFY(datei.open(QIODevice::WriteOnly));
+    }
+    Klicken(*f, "Command7");
+    Klicken(*f, "Command8");
+    QCOMPARE(gestartet_.dokumente.size(), 2);
+    QCOMPARE(gestartet_.dokumente[0].fragment(), QStringLiteral("dreieck"));
+    QCOMPARE(gestartet_.dokumente[1].toLocalFile(),
+             Home(QStringLiteral("animation/animationdreieckberechnung.htm")));
+  }
+
   void drucken() {
     auto f = Neu();
     Loesen(*f, {"3", "4", "5"});
