@@ -11,6 +11,8 @@
 #include "numbers/fenster/form72.h"
 #include "shell/geometrieinfo.h"
 #include "shell/tmpverzeichnis.h"
+#include "triangles/fenster/form43.h"
+#include "triangles/fenster/form50.h"
 
 namespace orvalo {
 namespace {
@@ -73,6 +75,8 @@ QWidget* FensterErzeugen(Fenster art, Anwendungszustand& zustand,
     case Fenster::GeometrieInfo: fenster = new GeometrieInfo; break;
     case Fenster::DownVRML: fenster = new DownVRML; break;
     case Fenster::TmpVerzeichnis: fenster = new TmpVerzeichnis(zustand); break;
+    case Fenster::Form43: fenster = new Form43; break;
+    case Fenster::Form50: fenster = new Form50; break;
     case Fenster::Baukasten: {
       auto* kasten = new baukasten(zustand.vrml, zustand.kit, zustand.kitFarben,
                                    zustand.programmStartText);
@@ -84,9 +88,7 @@ QWidget* FensterErzeugen(Fenster art, Anwendungszustand& zustand,
     // Windows of later work: placeholders until their classes exist.
     case Fenster::GeometrieRechner:
     case Fenster::Form5:
-    case Fenster::Form50:
     case Fenster::Form35:
-    case Fenster::Form43:
     case Fenster::Vektorrechner:
     case Fenster::TexEdit: fenster = Platzhalter(b); break;
   }

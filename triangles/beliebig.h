@@ -4,7 +4,7 @@
 // opposite b, gamma at C opposite c. The cases are tried in a fixed order:
 // two sides with an angle opposite one of them (SsW), two sides with the
 // included angle (SWS), one side with the angles (WSW) and three sides (SSS).
-// Example: a = 7, b = 5, alfa = 30 → beta = 20.92, gamma = 129.08, c = 10.83.
+// Example: a = 7, b = 5, alfa = 30 → beta = 20.92, gamma = 129.08, c = 10.87.
 #include <array>
 #include <string_view>
 #include <vector>

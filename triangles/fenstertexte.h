@@ -33,10 +33,14 @@ inline constexpr std::string_view kSammeln = "S&ammeln";
 inline constexpr std::string_view kSammelnTipp = "speichert die berechneten Werte";
 inline constexpr std::string_view kTabelleHtml = "Tabelle HTML";
 inline constexpr std::string_view kGrafikHtml = "Grafik HTML";
+// Shown when two triangles fit the given parts: switches to the other one.
+inline constexpr std::string_view kAndereLoesung = "andere &L\xC3\xB6sung";
 inline constexpr std::string_view kHtmlLoeschen = "HTML l\xC3\xB6schen";
 inline constexpr std::string_view kFormeln = "Formeln";
 inline constexpr std::string_view kAnimation = "Animation";
 inline constexpr std::string_view kDrucken = "&Drucken";
+// The print preview beside "&Drucken", which prints without a dialog.
+inline constexpr std::string_view kDruckvorschau = "Druck&vorschau";
 inline constexpr std::string_view kSchliessen = "&Schlie\xC3\x9F" "en";
 
 // The formula collection is started with the page and its anchor.

@@ -15,7 +15,7 @@ float Einfach(double x) {
   return static_cast<float>(x);
 }
 
-Punkt P(double x, double y) { return {Einfach(x), Einfach(y)}; }
+Zeichenpunkt P(double x, double y) { return {Einfach(x), Einfach(y)}; }
 
 // Sets the user scale; a box without width or height is a failure.
 void Skala(Zeichnung& z, double links, double oben, double rechts, double unten) {
@@ -46,7 +46,7 @@ std::optional<Zeichnung> RechtwinkligZeichnen(double c, double p, double h) {
     double r = c / 5;
     Skala(z, c + 2 * r, 2 * r + c / 2, 0, 0);
     Massstab(z, 0.5 * r, 1.5 * r + c / 2, 1.5 * r, 1.8 * r + c / 2);
-    Punkt b = P(r, r), a = P(c + r, r), spitze = P(p + r, h + r);
+    Zeichenpunkt b = P(r, r), a = P(c + r, r), spitze = P(p + r, h + r);
     z.linien.push_back({b, a});
     z.linien.push_back({b, spitze});
     z.linien.push_back({a, spitze});
@@ -68,7 +68,7 @@ std::optional<Zeichnung> BeliebigZeichnen(double a, double b, double c, double a
     double rechts = std::min(-0.3 * (2 * r + m), d);
     Skala(z, 1.3 * (2 * r + m), 3 * r + m, rechts, 0);
     Massstab(z, 0.5 * r, 2.5 * r + m, 1.5 * r, 2.96 * r + m);
-    Punkt pb = P(r, r), pa = P(c + r, r), pc = P(d + r, hc + r);
+    Zeichenpunkt pb = P(r, r), pa = P(c + r, r), pc = P(d + r, hc + r);
     z.linien.push_back({pb, pa});
     z.linien.push_back({pb, pc});
     z.linien.push_back({pa, pc});
@@ -79,7 +79,7 @@ std::optional<Zeichnung> BeliebigZeichnen(double a, double b, double c, double a
   }
 }
 
-Bildpunkt Abbilden(const Zeichnung& z, Punkt punkt, double breite, double hoehe) {
+Bildpunkt Abbilden(const Zeichnung& z, Zeichenpunkt punkt, double breite, double hoehe) {
   double spanneX = static_cast<double>(z.rechts) - z.links;
   double spanneY = static_cast<double>(z.unten) - z.oben;
   if (spanneX == 0 || spanneY == 0) return {};  // an empty drawing has no scale

@@ -12,17 +12,17 @@
 
 namespace orvalo {
 
-struct Punkt {
+struct Zeichenpunkt {
   float x = 0, y = 0;
 };
 
 struct Linie {
-  Punkt von, bis;
+  Zeichenpunkt von, bis;
 };
 
 // A text whose upper left corner lies at `ecke`.
 struct Beschriftung {
-  Punkt ecke;
+  Zeichenpunkt ecke;
   std::string text;
 };
 
@@ -48,6 +48,6 @@ std::optional<Zeichnung> BeliebigZeichnen(double a, double b, double c, double a
 struct Bildpunkt {
   double x = 0, y = 0;
 };
-Bildpunkt Abbilden(const Zeichnung& zeichnung, Punkt punkt, double breite, double hoehe);
+Bildpunkt Abbilden(const Zeichnung& zeichnung, Zeichenpunkt punkt, double breite, double hoehe);
 
 }  // namespace orvalo

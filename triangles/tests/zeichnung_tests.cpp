@@ -12,7 +12,7 @@
 namespace orvalo {
 namespace {
 
-bool Gleich(Punkt p, float x, float y) {
+bool Gleich(Zeichenpunkt p, float x, float y) {
   return std::abs(p.x - x) < 1e-5f && std::abs(p.y - y) < 1e-5f;
 }
 
@@ -41,7 +41,7 @@ TEST(Zeichnung, RechtwinkligDreiVierFuenf) {
 void PruefeImKasten(const Zeichnung& z) {
   float x0 = std::min(z.links, z.rechts), x1 = std::max(z.links, z.rechts);
   float y0 = std::min(z.unten, z.oben), y1 = std::max(z.unten, z.oben);
-  auto drin = [&](Punkt p) { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; };
+  auto drin = [&](Zeichenpunkt p) { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; };
   for (std::size_t i = 1; i < z.linien.size(); ++i)
     EXPECT_TRUE(drin(z.linien[i].von) && drin(z.linien[i].bis)) << "Linie " << i;
   for (std::size_t i = 1; i < z.texte.size(); ++i)
