@@ -11,6 +11,8 @@
 #include "numbers/fenster/form72.h"
 #include "shell/geometrieinfo.h"
 #include "shell/tmpverzeichnis.h"
+#include "vectors/fenster/form5.h"
+#include "vectors/fenster/vektorrechner.h"
 
 namespace orvalo {
 namespace {
@@ -73,6 +75,8 @@ QWidget* FensterErzeugen(Fenster art, Anwendungszustand& zustand,
     case Fenster::GeometrieInfo: fenster = new GeometrieInfo; break;
     case Fenster::DownVRML: fenster = new DownVRML; break;
     case Fenster::TmpVerzeichnis: fenster = new TmpVerzeichnis(zustand); break;
+    case Fenster::Form5: fenster = new Form5(zustand.vrml, zustand.kit, zustand.kitFarben); break;
+    case Fenster::Vektorrechner: fenster = new vektorrechner; break;
     case Fenster::Baukasten: {
       auto* kasten = new baukasten(zustand.vrml, zustand.kit, zustand.kitFarben,
                                    zustand.programmStartText);
@@ -83,11 +87,9 @@ QWidget* FensterErzeugen(Fenster art, Anwendungszustand& zustand,
     }
     // Windows of later work: placeholders until their classes exist.
     case Fenster::GeometrieRechner:
-    case Fenster::Form5:
     case Fenster::Form50:
     case Fenster::Form35:
     case Fenster::Form43:
-    case Fenster::Vektorrechner:
     case Fenster::TexEdit: fenster = Platzhalter(b); break;
   }
   fenster->setObjectName(QString::fromUtf8(b.name));

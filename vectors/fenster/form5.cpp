@@ -90,10 +90,11 @@ Form5::Form5(VrmlZustand& vrml, KitZustand& kit, KitFarben& farben, QWidget* elt
   SSTab1->addTab(KsSeite(), QStringLiteral("Koordinatensystem"));
   SSTab1->addTab(GlobalSeite(), QStringLiteral("Stützflächen"));
   SSTab1->addTab(FarbenSeite(), QStringLiteral("Farben"));
-  SSTab1->setFixedHeight(Twips(3000, this));
+  SSTab1->setFixedHeight(Twips(2800, this));
   oben->addWidget(SSTab1, 1);
   oben->addWidget(Knopfleiste(), 0);
   spalte->addLayout(oben, 0);
+  spalte->addWidget(Hakenleiste(), 0);
 
   splitter = new QSplitter(Qt::Horizontal, this);
   splitter->setObjectName(QStringLiteral("Splitter"));

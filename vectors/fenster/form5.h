@@ -111,6 +111,7 @@ class Form5 : public QWidget {
   QWidget* GlobalSeite();
   QWidget* FarbenSeite();
   QWidget* Knopfleiste();
+  QWidget* Hakenleiste();
   FarbFelder FarbFelderBauen(QWidget* eltern, const std::array<const char*, 3>& namen);
   void FeldVerketten(QLineEdit* feld);
   void VektorFarbeGeaendert(int welche);

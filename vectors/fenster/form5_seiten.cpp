@@ -41,7 +41,7 @@ QGroupBox* Vektorrahmen(QWidget* eltern, const QString& titel, std::array<QLineE
   l->setSpacing(2);
   for (int i = 0; i < 3; ++i) {
     felder[i] = Feld(rahmen, QString::fromLatin1(namen[i]));
-    felder[i]->setFixedWidth(Twips(1100, eltern));
+    felder[i]->setFixedWidth(Twips(1000, eltern));
     l->addWidget(felder[i]);
   }
   return rahmen;
@@ -56,7 +56,6 @@ QWidget* Form5::VektorSeite() {
   reihe->addWidget(Vektorrahmen(seite, QStringLiteral("q"), q, {"Text8", "Text7", "Text6"}));
   Frame1 = Vektorrahmen(seite, QStringLiteral("Ergebnis"), r, {"Text9", "Text10", "Text11"});
   Frame1->setObjectName(QStringLiteral("Frame1"));
-  Frame1->setMinimumWidth(Twips(2300, this));
   reihe->addWidget(Frame1);
   for (auto* felder : {&p, &q, &r})
     for (QLineEdit* feld : *felder) FeldVerketten(feld);
@@ -67,6 +66,7 @@ QWidget* Form5::VektorSeite() {
   for (std::size_t i = 0; i < knoepfe.size(); ++i) {
     QPushButton* k = Taste(seite, QStringLiteral("Command%1").arg(i + 1), Q(knoepfe[i].beschriftung));
     operationen.push_back(k);
+    k->setMinimumWidth(Twips(700, this));
     gitter->addWidget(k, int(i % 3), int(i / 3));
     connect(k, &QPushButton::clicked, this, [this, i] { Rechnen(i); });
   }
@@ -77,22 +77,13 @@ QWidget* Form5::VektorSeite() {
   gitter->addWidget(tauschPQ, 0, 3);
   gitter->addWidget(tauschRP, 1, 3);
   gitter->addWidget(tauschRQ, 2, 3);
-  gitter->addWidget(ce, 3, 3);
+  gitter->addWidget(ce, 0, 4);
   connect(tauschPQ, &QPushButton::clicked, this, [this] { Tauschen(TauschePQ); });
   connect(tauschRP, &QPushButton::clicked, this, [this] { Tauschen(TauscheRP); });
   connect(tauschRQ, &QPushButton::clicked, this, [this] { Tauschen(TauscheRQ); });
   connect(ce, &QPushButton::clicked, this, &Form5::CE);
   reihe->addLayout(gitter);
 
-  auto* haken = new QVBoxLayout;
-  Check4 = Haken(seite, QStringLiteral("Check4"), QStringLiteral("Stütze"));
-  Check5 = Haken(seite, QStringLiteral("Check5"), QStringLiteral("Stützfläche"));
-  Check11 = Haken(seite, QStringLiteral("Check11"), QStringLiteral("KS automatisch anpassen"));
-  for (QWidget* w : {static_cast<QWidget*>(Check4), static_cast<QWidget*>(Check5),
-                     static_cast<QWidget*>(Check11)})
-    haken->addWidget(w);
-  haken->addStretch();
-  reihe->addLayout(haken);
   reihe->addStretch();
   return seite;
 }
@@ -230,25 +221,39 @@ Form5::FarbFelder Form5::FarbFelderBauen(QWidget* eltern, const std::array<const
 
 QWidget* Form5::Knopfleiste() {
   auto* w = new QWidget(this);
-  auto* l = new QGridLayout(w);
-  l->setContentsMargins(0, 0, 0, 0);
+  auto* l = new QVBoxLayout(w);
+  l->setContentsMargins(0, Twips(300, this), 0, 0);
+  l->setSpacing(2);
   Command13 = Taste(w, QStringLiteral("Command13"), QStringLiteral("Zeichnen"));
   Command18 = Taste(w, QStringLiteral("Command18"), QStringLiteral("Modell aktualisieren"));
   objekte = Taste(w, QStringLiteral("Command15"), QStringLiteral("Objekte"));
   kopieren = Taste(w, QStringLiteral("Command16"), QStringLiteral("Kopieren"));
   weitereEinstellungen = Taste(w, QStringLiteral("Command17"), QStringLiteral("weitere Einstellungen"));
   schliessen = Taste(w, QStringLiteral("Command20"), QStringLiteral("Schließen"));
-  Check1 = Haken(w, QStringLiteral("Check1"), QStringLiteral("automatisch aktualisieren"));
-  Check21 = Haken(w, QStringLiteral("Check21"), QStringLiteral("Berührungssensor für Drehung"), true);
-  const QWidget* reihenfolge[] = {Command13, Command18, Check1, Check21,
-                                  objekte, kopieren, weitereEinstellungen, schliessen};
-  for (int i = 0; i < 8; ++i) l->addWidget(const_cast<QWidget*>(reihenfolge[i]), i % 4, i / 4);
+  for (QPushButton* k : {Command13, Command18, objekte, kopieren, weitereEinstellungen, schliessen})
+    l->addWidget(k);
+  l->addStretch();
   connect(Command13, &QPushButton::clicked, this, &Form5::Zeichnen);
   connect(Command18, &QPushButton::clicked, this, &Form5::ModellAktualisieren);
   connect(objekte, &QPushButton::clicked, this, &Form5::objekteGewuenscht);
   connect(kopieren, &QPushButton::clicked, this, &Form5::BildKopieren);
   connect(weitereEinstellungen, &QPushButton::clicked, this, &Form5::einstellungenGewuenscht);
   connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
+  return w;
+}
+
+// The drawing switches in one row between the tabs and the world.
+QWidget* Form5::Hakenleiste() {
+  auto* w = new QWidget(this);
+  auto* l = new QHBoxLayout(w);
+  l->setContentsMargins(0, 0, 0, 0);
+  Check1 = Haken(w, QStringLiteral("Check1"), QStringLiteral("automatisch aktualisieren"));
+  Check4 = Haken(w, QStringLiteral("Check4"), QStringLiteral("Stütze"));
+  Check5 = Haken(w, QStringLiteral("Check5"), QStringLiteral("Stützfläche"));
+  Check11 = Haken(w, QStringLiteral("Check11"), QStringLiteral("KS automatisch anpassen"));
+  Check21 = Haken(w, QStringLiteral("Check21"), QStringLiteral("Berührungssensor für Drehung"), true);
+  for (QCheckBox* c : {Check1, Check4, Check5, Check11, Check21}) l->addWidget(c);
+  l->addStretch();
   return w;
 }
 
