@@ -119,6 +119,7 @@ Form5::Form5(VrmlZustand& vrml, KitZustand& kit, KitFarben& farben, QWidget* elt
   VektorFensterStarten(vrml_, kit_, farben_, start);
   ZeilenUebernehmen(start);
   start.skript = start.globalZeile + "\r\n" + start.ksZeile + "\r\n";
+  start.rahmen = "Ergebnis";
   ZustandZeigen(start);
   FarbenZeigen();
   Aktiviert();

@@ -1,7 +1,9 @@
 // The vector window driven as a pupil would: typing vectors, clicking every
 // operation, drawing, colours, the KS and global lines, the object library's
 // way into the script box. Runs with LC_ALL=C: the decimal comma.
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "gui/browser.h"
 #include "vectors/fenster/form5.h"
 #include "vrml/tests/vrml_pruefung.h"
 
@@ -78,6 +81,7 @@ class Form5Test : public QObject {
     QCOMPARE(f->ksBis->text(), QStringLiteral("-6 bis 6"));
     QCOMPARE(f->ksProzent->text(), QStringLiteral("80%"));
     QCOMPARE(f->Text94->text(), QStringLiteral("8"));
+    QCOMPARE(f->Frame1->title(), QStringLiteral("Ergebnis"));
     QCOMPARE(f->operationen[3]->text(), QStringLiteral("p·q"));
     QCOMPARE(f->operationen[4]->text(), QStringLiteral("|Winkel(p,q)|"));
     // The arrow colours come from the writer's state.
@@ -249,6 +253,23 @@ class Form5Test : public QObject {
     f.reset();
     auto zweites = Neu();
     QCOMPARE(zweites->vektorFarben[1].feld[0]->text(), QStringLiteral("200"));
+  }
+
+  // "Kopieren" puts the view's picture on the clipboard; "Objekte" and
+  // "weitere Einstellungen" ask the kit's windows through signals.
+  void kopierenUndKitFenster() {
+    auto f = Neu();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(f->kopieren, Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->image().size(), f->WebBrowser1->size());
+    QSignalSpy objekte(f.get(), &Form5::objekteGewuenscht);
+    QSignalSpy einstellungen(f.get(), &Form5::einstellungenGewuenscht);
+    QTest::mouseClick(f->objekte, Qt::LeftButton);
+    QTest::mouseClick(f->weitereEinstellungen, Qt::LeftButton);
+    QCOMPARE(objekte.size(), 1);
+    QCOMPARE(einstellungen.size(), 1);
   }
 
   // The object library sets AutoStatus 22 before it replaces the script: that
