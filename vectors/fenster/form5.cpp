@@ -113,8 +113,13 @@ Form5::Form5(VrmlZustand& vrml, KitZustand& kit, KitFarben& farben, QWidget* elt
     if (VektorSkriptGeaendert(kit_)) ModellAktualisieren();
   });
 
-  // Start: the look from the application's state, the script box with the
-  // global and KS lines, then the update shows the coordinate system.
+  Starten();
+}
+
+// Start: the look from the application's state, the script box with the
+// global and KS lines, size 13080 x 8888 twips, 100 below the top of the
+// screen and centred; then the update shows the coordinate system.
+void Form5::Starten() {
   VektorFenster start;
   VektorFensterStarten(vrml_, kit_, farben_, start);
   ZeilenUebernehmen(start);
@@ -126,9 +131,10 @@ Form5::Form5(VrmlZustand& vrml, KitZustand& kit, KitFarben& farben, QWidget* elt
 
   setMinimumSize(Twips(12780, this), Twips(8700, this));
   resize(Twips(13080, this), Twips(8888, this));
-  if (QScreen* bildschirm = screen())
-    move(bildschirm->availableGeometry().x() + (bildschirm->availableGeometry().width() - width()) / 2,
-         bildschirm->availableGeometry().y() + Twips(100, this));
+  if (QScreen* bildschirm = screen()) {
+    const QRect flaeche = bildschirm->availableGeometry();
+    move(flaeche.x() + (flaeche.width() - width()) / 2, flaeche.y() + Twips(100, this));
+  }
   splitter->setSizes({width() / 2, width() / 2});
   ModellAktualisieren();
 }

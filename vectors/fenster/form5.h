@@ -106,6 +106,7 @@ class Form5 : public QWidget {
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
+  void Starten();
   QWidget* VektorSeite();
   QWidget* KsSeite();
   QWidget* GlobalSeite();

@@ -125,19 +125,18 @@ QWidget* Form5::KsSeite() {
   gitter->addLayout(schrift, 3, 1);
 
   auto* flaechen = new QGroupBox(QStringLiteral("Ebenen"), seite);
-  auto* lf = new QVBoxLayout(flaechen);
   ebenen = {Haken(flaechen, QStringLiteral("Check6"), QStringLiteral("x-y_Ebene"), true),
             Haken(flaechen, QStringLiteral("Check2"), QStringLiteral("x-z-Ebene")),
             Haken(flaechen, QStringLiteral("Check7"), QStringLiteral("y-z-Ebene"))};
-  for (QCheckBox* c : ebenen) lf->addWidget(c);
   auto* gitterRahmen = new QGroupBox(QStringLiteral("Raster"), seite);
-  auto* lr = new QVBoxLayout(gitterRahmen);
   raster = {Haken(gitterRahmen, QStringLiteral("Check8"), QStringLiteral("x-y-Ebene"), true),
             Haken(gitterRahmen, QStringLiteral("Check9"), QStringLiteral("x-z-Ebene")),
             Haken(gitterRahmen, QStringLiteral("Check10"), QStringLiteral("y-z-Ebene"))};
-  for (QCheckBox* c : raster) lr->addWidget(c);
-  gitter->addWidget(flaechen, 0, 3, 4, 1);
-  gitter->addWidget(gitterRahmen, 0, 4, 4, 1);
+  for (auto [rahmen, haken] : {std::pair{flaechen, &ebenen}, std::pair{gitterRahmen, &raster}}) {
+    auto* l = new QVBoxLayout(rahmen);
+    for (QCheckBox* c : *haken) l->addWidget(c);
+    gitter->addWidget(rahmen, 0, rahmen == flaechen ? 3 : 4, 4, 1);
+  }
 
   Text4 = Feld(seite, QStringLiteral("Text4"));
   Command19 = Taste(seite, QStringLiteral("Command19"), QStringLiteral("Übernehmen"));
