@@ -13,6 +13,8 @@
 #include "shell/tmpverzeichnis.h"
 #include "triangles/fenster/form43.h"
 #include "triangles/fenster/form50.h"
+#include "vectors/fenster/form5.h"
+#include "vectors/fenster/vektorrechner.h"
 
 namespace orvalo {
 namespace {
@@ -77,6 +79,8 @@ QWidget* FensterErzeugen(Fenster art, Anwendungszustand& zustand,
     case Fenster::TmpVerzeichnis: fenster = new TmpVerzeichnis(zustand); break;
     case Fenster::Form43: fenster = new Form43; break;
     case Fenster::Form50: fenster = new Form50; break;
+    case Fenster::Form5: fenster = new Form5(zustand.vrml, zustand.kit, zustand.kitFarben); break;
+    case Fenster::Vektorrechner: fenster = new vektorrechner; break;
     case Fenster::Baukasten: {
       auto* kasten = new baukasten(zustand.vrml, zustand.kit, zustand.kitFarben,
                                    zustand.programmStartText);
@@ -87,9 +91,7 @@ QWidget* FensterErzeugen(Fenster art, Anwendungszustand& zustand,
     }
     // Windows of later work: placeholders until their classes exist.
     case Fenster::GeometrieRechner:
-    case Fenster::Form5:
     case Fenster::Form35:
-    case Fenster::Vektorrechner:
     case Fenster::TexEdit: fenster = Platzhalter(b); break;
   }
   fenster->setObjectName(QString::fromUtf8(b.name));

@@ -51,8 +51,9 @@ struct VektorFenster {
   Farbe ksFarbe{200, 200, 255};      // Text39-41
   // Global tab: support colour (Text95-97), support face colour (Text100-98),
   // support border colour (Text102-104).
-  std::array<Farbe, 3> globalFarben{Farbe{220, 220, 220}, Farbe{100, 100, 100},
-                                    Farbe{120, 120, 120}};
+  // The same order as in the global line: W4-6 face, W7-9 border are drawn.
+  std::array<Farbe, 3> globalFarben{Farbe{120, 120, 120}, Farbe{220, 220, 220},
+                                    Farbe{100, 100, 100}};
 };
 
 // The operation buttons: caption, caption of Frame1 afterwards, the result.

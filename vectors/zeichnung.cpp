@@ -51,7 +51,8 @@ void VektorFensterStarten(VrmlZustand& vrml, const KitZustand& kit, const KitFar
   f.dreiDText = r.ksDreiD;
   f.stuetze = r.vektorStuetze;
   f.stuetzflaeche = r.vektorStuetzflaeche;
-  f.globalFarben = {kit.stuetzLook.flaeche, kit.stuetzLook.rand, kit.stuetzLook.stuetze};
+  // The global line's order, as the kit's "Global" line: support, face, border.
+  f.globalFarben = {kit.stuetzLook.stuetze, kit.stuetzLook.flaeche, kit.stuetzLook.rand};
   f.umrandung = kit.stuetzLook.umrandung == 1;
   f.stuetzTransparenz = static_cast<int>(kit.stuetzLook.transparenzProzent);
   vrml.achsenFarbe = kAchsenFarbe;

@@ -199,7 +199,9 @@ class ShellFensterTest : public QObject {
     haupt->resize(1000, 700);
     QWidget* kit = haupt->FensterZeigen(Fenster::Form5);
     QCOMPARE(kit->pos(), QPoint(Twips(1400), Twips(1400)));
-    QCOMPARE(kit->size(), QSize(700, 420));
+    // 70 % × 60 % of the main window, but never below the window's own minimum.
+    QCOMPARE(kit->size(), QSize(std::max(700, kit->minimumWidth()), std::max(420, kit->minimumHeight())));
+    QVERIFY(kit->minimumWidth() > 0);
   }
 
   // A script on the command line opens the construction kit; without one

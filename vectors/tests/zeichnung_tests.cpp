@@ -24,11 +24,11 @@ TEST(Zeichnen, SkriptAusGlobalKsUndZweiVektoren) {
   f.stuetze = true;
   Zeichnen(f, VektorFarben{});
   EXPECT_EQ(f.skript,
-            "Global rgb(220,220,220),rgb(100,100,100),rgb(120,120,120),0.80,1\r\n"
+            "Global rgb(120,120,120),rgb(220,220,220),rgb(100,100,100),0.80,1\r\n"
             "KS rgb(200,200,255), 0.80 , 6 , 1 , 0 , 0 , 1 , 0 , 0 , 8 , 0\r\n"
             "Vektor(0,0,0),(1.00,2.00,3.00),RGB( 255, 0, 0), 1, 0, 0.025\r\n"
             "Vektor(0,0,0),(4.00,5.00,6.00),RGB( 0, 160, 0), 1, 0, 0.025\r\n");
-  EXPECT_EQ(f.globalZeile, "Global rgb(220,220,220),rgb(100,100,100),rgb(120,120,120),0.80,1");
+  EXPECT_EQ(f.globalZeile, "Global rgb(120,120,120),rgb(220,220,220),rgb(100,100,100),0.80,1");
   EXPECT_EQ(f.ksZeile, "KS rgb(200,200,255), 0.80 , 6 , 1 , 0 , 0 , 1 , 0 , 0 , 8 , 0");
 }
 
@@ -142,7 +142,12 @@ TEST(Vektorfenster, StartLiestDieEinstellungen) {
   EXPECT_EQ(f.schriftgroesse, "8");
   EXPECT_EQ(f.ebenen, (std::array<bool, 3>{true, false, false}));
   EXPECT_EQ(f.raster, (std::array<bool, 3>{true, false, false}));
-  EXPECT_TRUE(Gleich(f.globalFarben[2], {120, 120, 120}));
+  // Support, face and border colour in the order of the global line, so the
+  // faces are drawn in the face colour of the settings (9.1-3), not the border's.
+  EXPECT_TRUE(Gleich(f.globalFarben[0], {120, 120, 120}));
+  EXPECT_TRUE(Gleich(f.globalFarben[1], {220, 220, 220}));
+  EXPECT_TRUE(Gleich(f.globalFarben[2], {100, 100, 100}));
+  EXPECT_EQ(GlobalZeile(f), "Global rgb(120,120,120),rgb(220,220,220),rgb(100,100,100),0.50,1");
   EXPECT_TRUE(f.umrandung);
   EXPECT_TRUE(f.sensor);
   EXPECT_TRUE(Gleich(vrml.achsenFarbe, {65, 65, 65}));
