@@ -250,10 +250,16 @@ std::string FormularAufgabe(std::string_view art, std::string_view paar,
   std::optional<FormularAnsicht> ansicht = FormularFuerPaar(paar);
   if (!ansicht) return "";
   // "Punkt-Ebene" → the keywords "Punkt" and "Ebene"; the values of the
-  // visible boxes: object 1 from Text3 on, object 2 from Text12 on.
+  // visible boxes: object 1 from Text3 on, object 2 from Text12 on. A box
+  // holds one number, so its comma is the decimal comma ("0,5" → "0.5"), not
+  // a separator that would shift every later value.
   auto objekt = [&](std::string_view wort, int erstes, int spalten) {
     std::string t = std::string(wort) + "(";
-    for (int i = 0; i < 3 * spalten; ++i) t += (i ? "," : "") + felder[erstes + i];
+    for (int i = 0; i < 3 * spalten; ++i) {
+      std::string wert = felder[erstes + i];
+      Ersetzen(",", ".", wert);
+      t += (i ? "," : "") + wert;
+    }
     return t + ")";
   };
   std::size_t strich = paar.find('-');

@@ -87,8 +87,8 @@ std::optional<FormularAnsicht> FormularFuerPaar(std::string_view paar);
 std::span<const FormularAnsicht> FormularAnsichten();
 
 // The task line that the input form ("Objekte" tab) writes: art is the text of
-// Combo1, paar that of Combo2, felder the contents of Text3 … Text20. Empty
-// for an unknown pair.
+// Combo1, paar that of Combo2, felder the contents of Text3 … Text20 (a
+// decimal comma in a box becomes a point). Empty for an unknown pair.
 std::string FormularAufgabe(std::string_view art, std::string_view paar,
                             const std::array<std::string, 18>& felder);
 

@@ -110,8 +110,15 @@ QWidget* GeometrieRechner::ObjekteSeite() {
     const int objekt = i / 9, spalte = (i % 9) / 3, zeile = i % 3;
     g->addWidget(f, 1 + zeile, 2 + 4 * objekt + spalte);
   }
-  g->setColumnMinimumWidth(1, Twips(200, this));
-  g->setColumnMinimumWidth(5, Twips(300, this));
+  // The rows are the coordinates x, y, z of every vector.
+  for (int objekt = 0; objekt < 2; ++objekt)
+    for (int zeile = 0; zeile < 3; ++zeile) {
+      auto* achse = new QLabel(QString(QChar(u'x' + zeile)), seite);
+      achse->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      g->addWidget(achse, 1 + zeile, 1 + 4 * objekt);
+    }
+  g->setColumnMinimumWidth(1, Twips(300, this));
+  g->setColumnMinimumWidth(5, Twips(400, this));
   g->setColumnStretch(9, 1);
   connect(Combo2, &QComboBox::currentTextChanged, this, &GeometrieRechner::PaarZeigen);
   Combo2->setCurrentText(QStringLiteral("Gerade-Gerade"));

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QWebEnginePage>
 
 #include "common/programmverzeichnis.h"
 #include "common/textdatei.h"
@@ -84,13 +85,15 @@ void GeometrieRechner::KsBegrenzen() {
   if (ZahlLesen(text) != k) Text21->setText(Q(KsText(k)));
 }
 
-// The page was rewritten: reload it, or go to it when the folder changed.
+// The page was rewritten: show it from its top (the browser would bring
+// back the scroll position of the earlier page at the same address).
 void GeometrieRechner::SeiteZeigen() {
-  const QString seite = Pfad(TmpOrdner() / kSeite);
-  if (WebBrowser1->url() == Browsersteuerung::AdresseFuer(seite))
-    WebBrowser1->Refresh();
-  else
-    WebBrowser1->Navigate(seite);
+  auto* einmal = new QObject(this);
+  connect(WebBrowser1, &QWebEngineView::loadFinished, einmal, [this, einmal] {
+    WebBrowser1->page()->runJavaScript(QStringLiteral("window.scrollTo(0, 0)"));
+    einmal->deleteLater();
+  });
+  WebBrowser1->Navigate(Pfad(TmpOrdner() / kSeite));
 }
 
 void GeometrieRechner::Berechnen() {

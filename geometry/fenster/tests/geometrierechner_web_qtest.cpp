@@ -114,6 +114,20 @@ class GeometrieDarstellungTest : public QObject {
     QTest::qWait(3000);
     Bild(&g, "geometrie_loesungen.png");
 
+    // Read far down, then compute other tasks: the new page starts at its top.
+    Js(seite, "window.scrollTo(0, 6000); window.alteSeite = true; window.scrollY");
+    QVERIFY(Js(seite, "window.scrollY").toInt() > 1000);
+    g.Text1->setPlainText(QStringLiteral("Schnitt(Ebene(0,0,1,-1);Ebene(1,0,0,-2))"));
+    QTest::mouseClick(g.Command1, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(Js(seite, "!window.alteSeite && document.documentElement && "
+                                       "document.documentElement.dataset.orvaloSeite === 'fertig'")
+                                 .toBool(),
+                             60000);
+    const QString text = Js(seite, "document.body.innerText").toString();
+    QVERIFY(text.contains(QStringLiteral("Lage Ebene - Ebene")));
+    QVERIFY(!text.contains(QStringLiteral("Lage Punkt - Punkt")));
+    QCOMPARE(Js(seite, "window.scrollY").toInt(), 0);
+
     g.SSTab1->setCurrentIndex(1);
     Bild(&g, "geometrie_text.png");
     g.SSTab1->setCurrentIndex(2);
