@@ -227,14 +227,19 @@ std::optional<ObjektPaar> ObjektPaarLesen(Aufgabenart art, std::array<std::strin
                     ObjektAusWerten(arten[1], EinLesenObjekt(texte[1]))};
 }
 
+namespace {
+constexpr std::string_view kPunktText = "Punkt", kGeradeText = "Gerade x = a + s b",
+                           kEbeneText = "Ebene x = a + s b + t c";
+constexpr FormularAnsicht kAnsichten[] = {
+    {"Punkt-Punkt", kPunktText, kPunktText, 1, 1},    {"Punkt-Gerade", kPunktText, kGeradeText, 1, 2},
+    {"Punkt-Ebene", kPunktText, kEbeneText, 1, 3},    {"Gerade-Gerade", kGeradeText, kGeradeText, 2, 2},
+    {"Gerade-Ebene", kGeradeText, kEbeneText, 2, 3},  {"Ebene-Ebene", kEbeneText, kEbeneText, 3, 3},
+};
+}  // namespace
+
+std::span<const FormularAnsicht> FormularAnsichten() { return kAnsichten; }
+
 std::optional<FormularAnsicht> FormularFuerPaar(std::string_view paar) {
-  static constexpr std::string_view kPunkt = "Punkt", kGerade = "Gerade x = a + s b",
-                                    kEbene = "Ebene x = a + s b + t c";
-  static constexpr FormularAnsicht kAnsichten[] = {
-      {"Punkt-Punkt", kPunkt, kPunkt, 1, 1},      {"Punkt-Gerade", kPunkt, kGerade, 1, 2},
-      {"Punkt-Ebene", kPunkt, kEbene, 1, 3},      {"Gerade-Gerade", kGerade, kGerade, 2, 2},
-      {"Gerade-Ebene", kGerade, kEbene, 2, 3},    {"Ebene-Ebene", kEbene, kEbene, 3, 3},
-  };
   for (const FormularAnsicht& a : kAnsichten)
     if (a.paar == paar) return a;
   return std::nullopt;
@@ -245,10 +250,16 @@ std::string FormularAufgabe(std::string_view art, std::string_view paar,
   std::optional<FormularAnsicht> ansicht = FormularFuerPaar(paar);
   if (!ansicht) return "";
   // "Punkt-Ebene" → the keywords "Punkt" and "Ebene"; the values of the
-  // visible boxes: object 1 from Text3 on, object 2 from Text12 on.
+  // visible boxes: object 1 from Text3 on, object 2 from Text12 on. A box
+  // holds one number, so its comma is the decimal comma ("0,5" → "0.5"), not
+  // a separator that would shift every later value.
   auto objekt = [&](std::string_view wort, int erstes, int spalten) {
     std::string t = std::string(wort) + "(";
-    for (int i = 0; i < 3 * spalten; ++i) t += (i ? "," : "") + felder[erstes + i];
+    for (int i = 0; i < 3 * spalten; ++i) {
+      std::string wert = felder[erstes + i];
+      Ersetzen(",", ".", wert);
+      t += (i ? "," : "") + wert;
+    }
     return t + ")";
   };
   std::size_t strich = paar.find('-');

@@ -11,6 +11,7 @@
 // before plane, with the names of the kit's object table replaced by values.
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,10 +83,12 @@ struct FormularAnsicht {
   int spalten1, spalten2;
 };
 std::optional<FormularAnsicht> FormularFuerPaar(std::string_view paar);
+// The six pairs in the order of Combo2's list.
+std::span<const FormularAnsicht> FormularAnsichten();
 
 // The task line that the input form ("Objekte" tab) writes: art is the text of
-// Combo1, paar that of Combo2, felder the contents of Text3 … Text20. Empty
-// for an unknown pair.
+// Combo1, paar that of Combo2, felder the contents of Text3 … Text20 (a
+// decimal comma in a box becomes a point). Empty for an unknown pair.
 std::string FormularAufgabe(std::string_view art, std::string_view paar,
                             const std::array<std::string, 18>& felder);
 

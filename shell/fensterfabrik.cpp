@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "geometry/fenster/geometrierechner.h"
 #include "kit/fenster/baukasten.h"
 #include "shell/downvrml.h"
 #include "gui/fenstermasse.h"
@@ -89,8 +90,8 @@ QWidget* FensterErzeugen(Fenster art, Anwendungszustand& zustand,
       fenster = kasten;
       break;
     }
+    case Fenster::GeometrieRechner: fenster = new GeometrieRechner(zustand.vrml, zustand.kit); break;
     // Windows of later work: placeholders until their classes exist.
-    case Fenster::GeometrieRechner:
     case Fenster::Form35:
     case Fenster::TexEdit: fenster = Platzhalter(b); break;
   }

@@ -130,6 +130,9 @@ TEST(Aufgaben, EingabeformularSchreibtEineZeile) {
             "Lage(Gerade(1,0,0,0,1,0);Gerade(0,0,1,1,0,0))");
   EXPECT_EQ(FormularAufgabe("Abstand", "Punkt-Ebene", f), "Abstand(Punkt(1,0,0);Ebene(0,0,1,1,0,0,,,))");
   EXPECT_EQ(FormularAufgabe("Lage", "Kreis-Kreis", f), "");
+  // A box holds one number: "0,5" is one half, not two values.
+  std::array<std::string, 18> komma{"0,5", "1", "-2,25", "", "", "", "", "", "", "1/2", "0", "0"};
+  EXPECT_EQ(FormularAufgabe("Abstand", "Punkt-Punkt", komma), "Abstand(Punkt(0.5,1,-2.25);Punkt(1/2,0,0))");
   auto ansicht = FormularFuerPaar("Punkt-Gerade");
   ASSERT_TRUE(ansicht);
   EXPECT_EQ(ansicht->label2, "Punkt");

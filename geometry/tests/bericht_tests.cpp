@@ -241,6 +241,22 @@ TEST(Bericht, DateienWeltenUndFormeln) {
   fs::remove_all(ordner);
 }
 
+// Browsers read "bgcolor=rgb(240,240,240)" as a dark green: the shown page
+// carries the colours as hex values, the markup page keeps them as written.
+TEST(Bericht, HintergrundfarbenDerGezeigtenSeite) {
+  GeometrieErgebnis e = Rechnen("Lage(Punkt(1,2,3);Punkt(0,0,0))\nUnbekannt");
+  std::string htm = MathMLSeite(e.seite);
+  EXPECT_EQ(Anzahl(htm, "bgcolor=rgb("), 0u);
+  EXPECT_EQ(Anzahl(htm, "bgcolor=#F0F0F0>"), Anzahl(e.seite, "bgcolor=rgb(240,240,240)>"));
+  EXPECT_EQ(Anzahl(htm, "bgcolor=#FFFFC8>"), Anzahl(e.seite, "bgcolor=rgb(255,255,200)>"));
+  EXPECT_EQ(Anzahl(htm, "bgcolor=#FFFFEB>"), 1u);
+  EXPECT_EQ(Anzahl(htm, "bgcolor=#FF6464>"), 1u);
+  EXPECT_EQ(Anzahl(htm, "bgcolor=#FFEAAA>"), 1u);
+  EXPECT_EQ(MathMLSeite("<td bgcolor=rgb(300,0,0)> <td bgcolor=rgb(1,2)> <td bgcolor=rgb(1,2,3,4)>"),
+            "<td bgcolor=rgb(300,0,0)> <td bgcolor=rgb(1,2)> <td bgcolor=rgb(1,2,3,4)>");
+  EXPECT_EQ(MathMLSeite("bgcolor=rgb(0,128,255)"), "bgcolor=#0080FF");
+}
+
 TEST(Bericht, NichtSchreibbareDateiWirdUebersprungen) {
   fs::path ordner = Ordner("gesperrt");
   fs::create_directories(ordner / "tmp1.wrl" / "belegt");  // a folder where the world should go
