@@ -1,7 +1,6 @@
 #include "geometry/geometrierechner.h"
 
 #include "common/textdatei.h"
-#include "formula/mathml.h"
 #include "formula/seitenskript.h"
 #include "geometry/grafik.h"
 #include "numbers/zahltext.h"
@@ -12,23 +11,11 @@ namespace fs = std::filesystem;
 namespace orvalo {
 namespace {
 
-constexpr std::string_view kImport = "<?IMPORT NAMESPACE=\"m\" IMPLEMENTATION=\"#MathPlayer\" >\r\n";
-
 bool Schreiben(const fs::path& datei, const std::string& text, Kodierung kodierung) {
   return TextDateiSchreiben(datei, text + "\r\n", kodierung);
 }
 
 }  // namespace
-
-std::string MathMLSeite(std::string_view seite) {
-  std::string htm = FormelnErsetzen(seite);
-  // The steps write the relation "not equal" as "&neq;", which no browser
-  // knows as an entity; the shown page gets the real one.
-  Ersetzen("&neq;", "&ne;", htm);
-  std::size_t p = htm.find(kImport);
-  if (p != std::string::npos) htm.insert(p + kImport.size(), SeitenSkriptZeile() + "\r\n");
-  return htm;
-}
 
 std::optional<fs::path> GeometrieSchreiben(const GeometrieErgebnis& ergebnis, const fs::path& ordner) {
   // A file that cannot be written is skipped; the others are still written.
