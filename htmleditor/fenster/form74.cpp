@@ -108,6 +108,9 @@ QWidget* Form74::Werkzeugleiste() {
   zeile->setContentsMargins(0, 0, 0, 0);
   Command1 = Knopf(leiste, QStringLiteral("Command1"), QStringLiteral("&Aktualisieren"));
   Command1->setToolTip(QStringLiteral(" aktualisiert Browseransicht "));
+  // Alt+A belongs to the menu "&Ansicht" (two owners would make it do
+  // nothing); the button has F5 instead.
+  Command1->setShortcut(QKeySequence());
   Command1->installEventFilter(this);
   Command2 = Knopf(leiste, QStringLiteral("Command2"), QStringLiteral("MathML"));
   Command2->setToolTip(QStringLiteral(" fügt markiertenText als Formel (MathML) ein "));
