@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
@@ -99,7 +100,12 @@ void Form74::VorgabenSetzen() {
     return static_cast<QMessageBox::StandardButton>(frage.exec());
   };
   starter = SystemStarter();
-  drucken = [this] { WebBrowser1->Drucken(); };
+  drucken = [this] {
+    if (QPrinterInfo::defaultPrinter().isNull())
+      Meldung(QStringLiteral("Es ist kein Drucker eingerichtet."));
+    else
+      WebBrowser1->Drucken();
+  };
 }
 
 QWidget* Form74::Werkzeugleiste() {

@@ -119,6 +119,7 @@ class Form74 : public QMainWindow {
 
   QuillonEinstellungen einstellungen_;
   DateiForm form_;
+  bool formAusDatei_ = false;  // else the text's own declaration decides on storing
   bool live_ = false;
   bool laden_ = false;     // the text is being set: no live update
   bool ausstehend_ = false;

@@ -57,7 +57,7 @@ bool Form74::Laden(const fs::path& datei) {
   Text1->setText(Text(datei));
   if (!gelesen) {
     TextSetzen({});
-    form_ = FormFuerNeu({}, datei);
+    formAusDatei_ = false;
     std::error_code ec;
     Meldung(fs::exists(datei, ec)
                 ? QStringLiteral("Die Datei „%1“ kann nicht gelesen werden – der Editor ist leer.")
@@ -69,6 +69,7 @@ bool Form74::Laden(const fs::path& datei) {
   }
   TextSetzen(gelesen->text);
   form_ = gelesen->form;
+  formAusDatei_ = true;
   Meldung({});
   return true;
 }
@@ -80,7 +81,9 @@ bool Form74::Aktualisieren() {
     Meldung(QStringLiteral("Noch kein Dateiname: bitte „Datei – Speichern unter“ wählen."));
     return false;
   }
-  Speicherergebnis e = SeiteSpeichern(datei, EditorText(), form_);
+  const std::string text = EditorText();
+  if (!formAusDatei_) form_ = FormFuerNeu(text, datei);
+  Speicherergebnis e = SeiteSpeichern(datei, text, form_);
   if (e.fehler) {
     Meldung(QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden; die alte Fassung "
                            "bleibt erhalten.")
@@ -114,7 +117,7 @@ void Form74::Vorlage(const std::string& vorlage) {
   std::string text = vorlage;
   std::erase(text, '\r');
   TextSetzen(text);
-  form_ = FormFuerNeu(text, datei);
+  formAusDatei_ = false;
   Text1->setText(Text(datei));
   Aktualisieren();
 }
@@ -156,7 +159,6 @@ bool Form74::SpeichernUnter() {
       speichernDialog(QStringLiteral("Speichern unter"), DialogFilter(), verzeichnis);
   if (datei.isEmpty()) return false;
   verzeichnis = QFileInfo(datei).absolutePath();
-  if (Datei().empty()) form_ = FormFuerNeu(EditorText(), datei.toStdString());
   Text1->setText(datei);
   return Aktualisieren();
 }

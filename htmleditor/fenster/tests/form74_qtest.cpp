@@ -293,6 +293,10 @@ class Form74Test : public QObject {
     QVERIFY(f->statusBar()->currentMessage().contains(QStringLiteral("gibt es nicht")));
     QVERIFY(!QFile::exists(Pfad("gibtsnicht.htm")));
     QCOMPARE(f->Text1->text(), Pfad("gibtsnicht.htm"));
+    // Storing creates it, in the encoding that the typed page declares.
+    Tippen(f->RichTextBox1, QStringLiteral("<meta charset=\"utf-8\">ä"));
+    QVERIFY(f->Speichern());
+    QCOMPARE(Inhalt(Pfad("gibtsnicht.htm")), std::string("<meta charset=\"utf-8\">\xC3\xA4"));
   }
 
   // Closing with unsaved changes asks; "Abbrechen" keeps the window, "Ja"
