@@ -37,24 +37,7 @@ Form74::Form74(QWidget* eltern) : QMainWindow(eltern) {
   auto* spalte = new QVBoxLayout(mitte);
   spalte->setContentsMargins(2, 2, 2, 2);
   spalte->addWidget(Werkzeugleiste());
-  splitter = new QSplitter(Qt::Vertical, mitte);
-  splitter->setObjectName(QStringLiteral("Splitter"));
-  splitter->setChildrenCollapsible(false);
-  Picture1 = new QWidget(splitter);
-  Picture1->setObjectName(QStringLiteral("Picture1"));
-  auto* bereich = new QVBoxLayout(Picture1);
-  bereich->setContentsMargins(0, 0, 0, 0);
-  WebBrowser1 = new Browsersteuerung(Picture1);
-  WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-  bereich->addWidget(WebBrowser1);
-  RichTextBox1 = new QPlainTextEdit(splitter);
-  RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
-  RichTextBox1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  splitter->addWidget(Picture1);
-  splitter->addWidget(RichTextBox1);
-  splitter->setStretchFactor(0, 0);
-  splitter->setStretchFactor(1, 1);
-  spalte->addWidget(splitter, 1);
+  spalte->addWidget(BrowserUndText(mitte), 1);
   setCentralWidget(mitte);
   statusBar();
   MenusBauen();
@@ -75,9 +58,7 @@ Form74::Form74(QWidget* eltern) : QMainWindow(eltern) {
   einstellungen_ = EinstellungenLaden(Programmverzeichnis() / kEinstellungsdatei);
   resize(AlsPixel(einstellungen_.breite), AlsPixel(einstellungen_.hoehe));
   move(AlsPixel(einstellungen_.links), AlsPixel(einstellungen_.oben));
-  AnsichtAnwenden(einstellungen_.ansicht, AlsPixel(einstellungen_.ansicht == Ansicht::Nebeneinander
-                                                       ? einstellungen_.browserBreite
-                                                       : einstellungen_.browserHoehe));
+  AnsichtAnwenden(einstellungen_.ansicht, GespeicherterBereich());
 }
 
 Form74::~Form74() = default;
@@ -106,6 +87,28 @@ void Form74::VorgabenSetzen() {
     else
       WebBrowser1->Drucken();
   };
+}
+
+QSplitter* Form74::BrowserUndText(QWidget* eltern) {
+  splitter = new QSplitter(Qt::Vertical, eltern);
+  splitter->setObjectName(QStringLiteral("Splitter"));
+  splitter->setChildrenCollapsible(false);
+  Picture1 = new QWidget(splitter);
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  auto* bereich = new QVBoxLayout(Picture1);
+  bereich->setContentsMargins(0, 0, 0, 0);
+  WebBrowser1 = new Browsersteuerung(Picture1);
+  WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+  bereich->addWidget(WebBrowser1);
+  RichTextBox1 = new QPlainTextEdit(splitter);
+  RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+  RichTextBox1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  splitter->addWidget(Picture1);
+  splitter->addWidget(RichTextBox1);
+  // On resizing, the browser area keeps its size and the text takes the rest.
+  splitter->setStretchFactor(0, 0);
+  splitter->setStretchFactor(1, 1);
+  return splitter;
 }
 
 QWidget* Form74::Werkzeugleiste() {

@@ -104,6 +104,7 @@ class Form74 : public QMainWindow {
 
  private:
   QWidget* Werkzeugleiste();
+  QSplitter* BrowserUndText(QWidget* eltern);
   void MenusBauen();
   void VorgabenSetzen();
   void TextSetzen(const std::string& text);
@@ -114,6 +115,7 @@ class Form74 : public QMainWindow {
   void Meldung(const QString& text);
   void AnsichtAnwenden(Ansicht ansicht, int browserPx);
   void BereichMerken();
+  int GespeicherterBereich() const;  // the stored browser area size in pixels
   int AlsTwips(int px) const;
   int AlsPixel(int twips) const;
 

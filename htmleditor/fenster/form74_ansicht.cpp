@@ -95,10 +95,12 @@ void Form74::Zeigen() {
     showMaximized();
   else
     show();
-  const int px = AlsPixel(einstellungen_.ansicht == Ansicht::Nebeneinander
-                              ? einstellungen_.browserBreite
-                              : einstellungen_.browserHoehe);
-  AnsichtAnwenden(einstellungen_.ansicht, px);
+  AnsichtAnwenden(einstellungen_.ansicht, GespeicherterBereich());
+}
+
+int Form74::GespeicherterBereich() const {
+  return AlsPixel(einstellungen_.ansicht == Ansicht::Nebeneinander ? einstellungen_.browserBreite
+                                                                    : einstellungen_.browserHoehe);
 }
 
 }  // namespace orvalo
