@@ -12,14 +12,10 @@
 #include <optional>
 #include <string>
 
+#include "formula/seitenskript.h"  // MathMLSeite: the .htm of the .htx page
 #include "geometry/bericht.h"
 
 namespace orvalo {
-
-// The MathML page: every formula converted, the page-script line after the
-// "<?IMPORT …>" line, "&neq;" written as the entity "&ne;", and background
-// colours "bgcolor=rgb(r,g,b)" as "bgcolor=#RRGGBB", which browsers read.
-std::string MathMLSeite(std::string_view seite);
 
 // Writes the worlds, then the .htx and the .htm (Windows-1252, each text
 // followed by one line end; worlds UTF-8), every file atomically. A file that

@@ -106,3 +106,17 @@ TEST(Seitenskript, ZeileUndUrl) {
   EXPECT_EQ(zeile.rfind("<script src=\"file:///", 0), 0u);
   EXPECT_TRUE(zeile.ends_with("/web/seite.js\"></script>"));
 }
+
+// The shown page: formulas converted, the script line once after the
+// "<?IMPORT …>" line with that line's own line end, "&neq;" made "&ne;".
+TEST(Seitenskript, MathMLSeiteFuegtDieSkriptzeileEinmalEin) {
+  const std::string zeile = SeitenSkriptZeile();
+  const std::string import = "<?IMPORT NAMESPACE=\"m\" IMPLEMENTATION=\"#MathPlayer\" >";
+  const std::string seite = "<HEAD>\r\n" + import + "\r\n</HEAD>\r\n$x &neq; 1$\r\n";
+  const std::string htm = MathMLSeite(seite);
+  EXPECT_EQ(htm, "<HEAD>\r\n" + import + "\r\n" + zeile + "\r\n</HEAD>\r\n" +
+                     FormelnErsetzen("$x &ne; 1$") + "\r\n");
+  EXPECT_EQ(MathMLSeite(htm), htm);  // already loads the script: nothing added
+  EXPECT_EQ(MathMLSeite("<?import x>\n<p>"), "<?import x>\n" + zeile + "\n<p>");
+  EXPECT_EQ(MathMLSeite("<p>$a$</p>"), FormelnErsetzen("<p>$a$</p>"));  // no import line
+}

@@ -1,0 +1,43 @@
+// quillon: with an option a command-line job without any display (--convert,
+// --help), else the HTML editor with the file named on the command line or
+// the start page of the program directory.
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStatusBar>
+#include <QTranslator>
+#include <iostream>
+
+#include "common/programmverzeichnis.h"
+#include "gui/webumgebung.h"
+#include "htmleditor/fenster/form74.h"
+#include "htmleditor/quillon_aufruf.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> argumente(argv + 1, argv + argc);
+  if (orvalo::IstQuillonAuftrag(argumente))
+    return orvalo::QuillonAuftragAusfuehren(argumente, std::cout, std::cerr);
+
+  orvalo::WebUmgebungEinrichten();
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("quillon"));
+  QApplication::setDesktopFileName(QStringLiteral("quillon"));
+  // Qt's own dialogs (file chooser, print preview) in German.
+  QTranslator qtDeutsch;
+  if (qtDeutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    app.installTranslator(&qtDeutsch);
+
+  orvalo::ProgrammverzeichnisEinrichten();
+  // Qt has taken its own options (-platform …) out of the arguments by now.
+  std::vector<std::string> datei;
+  for (const QString& a : QApplication::arguments().mid(1)) datei.push_back(a.toStdString());
+
+  orvalo::Form74 fenster;
+  fenster.formeleditorOeffnen = [&fenster] {
+    fenster.statusBar()->showMessage(QStringLiteral("Der Formeleditor ist noch nicht eingebaut."));
+  };
+  fenster.Zeigen();
+  fenster.Starten(orvalo::StartDatei(datei, orvalo::Programmverzeichnis()));
+  return app.exec();
+}
