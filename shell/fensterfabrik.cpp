@@ -6,7 +6,9 @@
 #include <array>
 
 #include "geometry/fenster/geometrierechner.h"
+#include "common/programmverzeichnis.h"
 #include "kit/fenster/baukasten.h"
+#include "kit/fenster/objekte.h"
 #include "shell/downvrml.h"
 #include "gui/fenstermasse.h"
 #include "numbers/fenster/form72.h"
@@ -37,6 +39,30 @@ constexpr std::array<Fensterbeschreibung, 12> kFenster{{
     {Fenster::DownVRML, "DownVRML", "Download Plugin", -1, nullptr},
     {Fenster::TmpVerzeichnis, "TmpVerzeichnis", " Verzeichnis für temporäre Dateien", -1, nullptr},
 }};
+
+// The vector window with the kit's object library behind its "Objekte"
+// button: loading a script replaces Text5 and redraws (AutoStatus 22).
+QWidget* VektorfensterMitBibliothek(Anwendungszustand& zustand) {
+  auto* form5 = new Form5(zustand.vrml, zustand.kit, zustand.kitFarben);
+  QObject::connect(form5, &Form5::objekteGewuenscht, form5, [form5, &zustand] {
+    auto* objekte = form5->findChild<Objekte*>();
+    if (!objekte) {
+      objekte = new Objekte(
+          Programmverzeichnis() / "Script", [form5] { return form5->Skript(); },
+          [form5, &zustand](const std::string& text) {
+            zustand.kit.autoStatus = 22;
+            form5->SkriptSetzen(text);
+          },
+          form5);
+      objekte->setWindowFlag(Qt::Window);
+    }
+    const QRect g = form5->frameGeometry();
+    objekte->move(g.right() - Twips(4200, form5), g.top() + Twips(3200, form5));
+    objekte->show();
+    objekte->raise();
+  });
+  return form5;
+}
 
 }  // namespace
 
@@ -80,7 +106,7 @@ QWidget* FensterErzeugen(Fenster art, Anwendungszustand& zustand,
     case Fenster::TmpVerzeichnis: fenster = new TmpVerzeichnis(zustand); break;
     case Fenster::Form43: fenster = new Form43; break;
     case Fenster::Form50: fenster = new Form50; break;
-    case Fenster::Form5: fenster = new Form5(zustand.vrml, zustand.kit, zustand.kitFarben); break;
+    case Fenster::Form5: fenster = VektorfensterMitBibliothek(zustand); break;
     case Fenster::Vektorrechner: fenster = new vektorrechner; break;
     case Fenster::Baukasten: {
       auto* kasten = new baukasten(zustand.vrml, zustand.kit, zustand.kitFarben,

@@ -24,6 +24,8 @@
 #include <QToolButton>
 
 #include "gui/aussenprogramme.h"
+#include "kit/fenster/objekte.h"
+#include "vectors/fenster/form5.h"
 #include "gui/einzelinstanz.h"
 #include "gui/fenstermasse.h"
 #include "gui/lokale.h"
@@ -397,6 +399,22 @@ class ShellFensterTest : public QObject {
     QFile::setPermissions(bin.filePath("quillon"), QFile::ReadOwner | QFile::ExeOwner);
     QCOMPARE(QuillonProgramm(bin.path()), bin.filePath("quillon"));
     qputenv("PATH", alterPfad);
+  }
+
+  // The vector window's "Objekte" opens the kit's object library; a loaded
+  // script replaces the window's script.
+  void vektorfensterOeffnetDieObjektbibliothek() {
+    QDir().mkpath(Home("Script"));
+    Schreiben(Home("Script/pfeil.wrs"), "// aus der Bibliothek\r\n");
+    auto haupt = Hauptfenster();
+    auto* form5 = qobject_cast<Form5*>(haupt->FensterZeigen(Fenster::Form5));
+    QVERIFY(form5);
+    QVERIFY(QMetaObject::invokeMethod(form5, "objekteGewuenscht"));
+    auto* objekte = form5->findChild<Objekte*>();
+    QVERIFY(objekte && objekte->isVisible() && objekte->isWindow());
+    objekte->name->setText("pfeil.wrs");
+    objekte->Laden();
+    QVERIFY(QString::fromStdString(form5->Skript()).contains("aus der Bibliothek"));
   }
 
   // The kit's "Vektorrechner" menu opens the vector calculator through the
