@@ -14,6 +14,7 @@
 #include "numbers/fenster/form72.h"
 #include "shell/geometrieinfo.h"
 #include "shell/tmpverzeichnis.h"
+#include "shell/vektorwerkzeug.h"
 #include "triangles/fenster/form43.h"
 #include "triangles/fenster/form50.h"
 #include "vectors/fenster/form5.h"
@@ -41,7 +42,8 @@ constexpr std::array<Fensterbeschreibung, 12> kFenster{{
 }};
 
 // The vector window with the kit's object library behind its "Objekte"
-// button: loading a script replaces Text5 and redraws (AutoStatus 22).
+// button (loading a script replaces Text5 and redraws, AutoStatus 22) and the
+// solid tool behind "weitere Einstellungen".
 QWidget* VektorfensterMitBibliothek(Anwendungszustand& zustand) {
   auto* form5 = new Form5(zustand.vrml, zustand.kit, zustand.kitFarben);
   QObject::connect(form5, &Form5::objekteGewuenscht, form5, [form5, &zustand] {
@@ -61,6 +63,9 @@ QWidget* VektorfensterMitBibliothek(Anwendungszustand& zustand) {
     objekte->show();
     objekte->raise();
   });
+  auto* werkzeug = new VektorSkriptZiel(*form5, zustand);
+  QObject::connect(form5, &Form5::einstellungenGewuenscht, werkzeug,
+                   [werkzeug] { werkzeug->WerkzeugOeffnen(); });
   return form5;
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QScreen>
 #include <QApplication>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <QToolButton>
 
 #include "gui/aussenprogramme.h"
+#include "kit/fenster/baukastentool.h"
 #include "kit/fenster/objekte.h"
 #include "vectors/fenster/form5.h"
 #include "gui/einzelinstanz.h"
@@ -415,6 +417,24 @@ class ShellFensterTest : public QObject {
     objekte->name->setText("pfeil.wrs");
     objekte->Laden();
     QVERIFY(QString::fromStdString(form5->Skript()).contains("aus der Bibliothek"));
+  }
+
+  // The vector window's "weitere Einstellungen" opens the solid tool, whose
+  // lines go into the vector window's script.
+  void vektorfensterOeffnetDasBaukastentool() {
+    auto haupt = Hauptfenster();
+    auto* form5 = qobject_cast<Form5*>(haupt->FensterZeigen(Fenster::Form5));
+    QVERIFY(form5);
+    QVERIFY(QMetaObject::invokeMethod(form5, "einstellungenGewuenscht"));
+    auto* tool = form5->findChild<BaukastenTool*>();
+    QVERIFY(tool && tool->isVisible() && tool->isWindow());
+    form5->Check1->setChecked(false);
+    const std::string vorher = form5->Skript();
+    tool->findChild<QLineEdit*>("kugelMittelpunkt")->setText("1|2|3");
+    tool->findChild<QPushButton*>("kugelUebernehmen")->click();
+    const std::string nachher = form5->Skript();
+    QVERIFY(nachher.size() > vorher.size());
+    QVERIFY(QString::fromStdString(nachher).contains("Kugel Mittelpunkt=(1,2,3)"));
   }
 
   // The kit's "Vektorrechner" menu opens the vector calculator through the
