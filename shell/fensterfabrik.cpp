@@ -6,6 +6,7 @@
 #include <array>
 
 #include "kit/fenster/baukasten.h"
+#include "linalg/fenster/form35.h"
 #include "shell/downvrml.h"
 #include "gui/fenstermasse.h"
 #include "numbers/fenster/form72.h"
@@ -70,6 +71,7 @@ QWidget* FensterErzeugen(Fenster art, Anwendungszustand& zustand,
   QWidget* fenster = nullptr;
   switch (art) {
     case Fenster::Form72: fenster = new Form72; break;
+    case Fenster::Form35: fenster = new Form35; break;
     case Fenster::GeometrieInfo: fenster = new GeometrieInfo; break;
     case Fenster::DownVRML: fenster = new DownVRML; break;
     case Fenster::TmpVerzeichnis: fenster = new TmpVerzeichnis(zustand); break;
@@ -85,7 +87,6 @@ QWidget* FensterErzeugen(Fenster art, Anwendungszustand& zustand,
     case Fenster::GeometrieRechner:
     case Fenster::Form5:
     case Fenster::Form50:
-    case Fenster::Form35:
     case Fenster::Form43:
     case Fenster::Vektorrechner:
     case Fenster::TexEdit: fenster = Platzhalter(b); break;
