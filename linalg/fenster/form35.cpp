@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWebEnginePage>
 #include <filesystem>
 
 #include "common/programmverzeichnis.h"
@@ -67,6 +68,7 @@ Form35::Form35(QWidget* eltern) : QMainWindow(eltern) {
   quelltext->setLineWrapMode(QPlainTextEdit::NoWrap);
   reiter->addTab(WebBrowser1, QStringLiteral("Lösung"));
   reiter->addTab(quelltext, QStringLiteral("Quelltext"));
+  connect(WebBrowser1, &QWebEngineView::loadFinished, this, &Form35::ZuNeuenAbschnitten);
   MenusBauen();
 
   GroesseAnwenden();
@@ -252,6 +254,7 @@ void Form35::SeiteZeigen(bool leer) {
   std::error_code fehler;
   fs::create_directories(ordner, fehler);
   if (leer) {
+    neueAbschnitte_ = 0;
     GlsLeereSeiteSchreiben(ordner);
     quelltext->setPlainText(AlsZeilen(GlsLeereSeite()));
   } else {
@@ -264,7 +267,19 @@ void Form35::SeiteZeigen(bool leer) {
 void Form35::Berechnen() {
   orvalo::Berechnen(Lesen());
   Zeigen();
+  neueAbschnitte_ = int(fenster_.optionen.gauss) + int(fenster_.optionen.cramer);
   SeiteZeigen(false);
+}
+
+// The page keeps every run; after a run it scrolls to the heading of the new
+// solution (again once the formulas are typeset and the page grew), instead
+// of showing the old solutions at the place they were.
+void Form35::ZuNeuenAbschnitten() {
+  if (neueAbschnitte_ <= 0) return;
+  WebBrowser1->page()->runJavaScript(QStringLiteral(
+      "(function(){var h=document.querySelectorAll('font[color=\"#AA0000\"]');"
+      "var z=h[Math.max(0,h.length-%1)];if(!z)return;var geh=function(){z.scrollIntoView();};"
+      "geh();setTimeout(geh,400);setTimeout(geh,1500);})();").arg(neueAbschnitte_));
 }
 
 void Form35::AllesLoeschen() {

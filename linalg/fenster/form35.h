@@ -90,8 +90,10 @@ class Form35 : public QMainWindow {
   void GroesseAnwenden();
   void Anordnen();
   void SeiteZeigen(bool leer);
+  void ZuNeuenAbschnitten();
 
   GlsFenster fenster_;
+  int neueAbschnitte_ = 0;  // sections the last "Berechnen" appended
   QWidget* oben_ = nullptr;
   QGroupBox* gleichungen_ = nullptr;
   QWidget* ergebnisPanel_ = nullptr;

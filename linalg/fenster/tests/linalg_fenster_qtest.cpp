@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QWebEnginePage>
 #include <QtTest>
 
 #include <filesystem>
@@ -115,6 +116,13 @@ class LinalgFensterTest : public QObject {
     // A second run appends; "CE Text" empties only the page, "CE" everything.
     QTest::mouseClick(f.berechnenKnopf, Qt::LeftButton);
     QCOMPARE(Lesen(Home() / "gls.htx").count("mittels Cramerscher Regel"), 2);
+    // The view moves to the new solution instead of staying at the old one.
+    f.resize(f.minimumSize());
+    f.show();
+    double oben = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (f.WebBrowser1->page()->runJavaScript("window.scrollY", [&](const QVariant& y) { oben = y.toDouble(); }),
+         oben > 200), 10000);
     QTest::mouseClick(f.ceTextKnopf, Qt::LeftButton);
     QVERIFY(!Lesen(Home() / "gls.htm").contains("Cramer"));
     QCOMPARE(f.Eingabefeld(1, 2)->text(), QStringLiteral("1/2"));
