@@ -24,30 +24,37 @@ constexpr int kBreite = 11160;
 constexpr int kHoehe = 7185;      // inside the frame of the window
 constexpr int kRahmenOben = 1420; // the panel of the three matrices
 constexpr int kStreifenBreite = 25125;
+// Every horizontal measure of the strip (cells, panels, their places, the
+// "Bewegen" offset) is 1.6 times the designed one: a result such as
+// "-0,055556" needs about 1000 twips, and in a 675-twip cell only its last
+// digits were visible.
+constexpr double kBreitenFaktor = 1.6;
 
 QString Hintergrund(const QColor& farbe) { return QStringLiteral("background: %1").arg(farbe.name()); }
 
-// The operation buttons in their three rows (row, column, caption, command).
+// The operation buttons in their three rows: row, first half-column and
+// width in half-columns (the two "Transponiere" buttons are wider so that
+// their captions fit), caption, command.
 struct KnopfZeile {
-  int zeile, spalte;
+  int zeile, halbspalte, breite;
   const char* text;
   MatrixBefehl befehl;
 };
 constexpr KnopfZeile kKnoepfe[] = {
-    {0, 0, "M1 - M2", MatrixBefehl::Differenz},
-    {0, 1, "M1 \xC2\xB7 M2", MatrixBefehl::Produkt},
-    {0, 2, "&Det(Matrix1)", MatrixBefehl::DetM1},
-    {0, 3, "M1<-->M3", MatrixBefehl::TauscheM1M3},
-    {0, 4, "1/M1", MatrixBefehl::InversM1},
-    {1, 0, "M1 + M2", MatrixBefehl::Summe},
-    {1, 1, "M1/M2", MatrixBefehl::Quotient},
-    {1, 2, "Det(Matrix2)", MatrixBefehl::DetM2},
-    {1, 3, "M1<-->M2", MatrixBefehl::TauscheM1M2},
-    {1, 4, "1/M2", MatrixBefehl::InversM2},
-    {2, 0, "Transponiere M1", MatrixBefehl::TransponiereM1},
-    {2, 1, "Transponiere M2", MatrixBefehl::TransponiereM2},
-    {2, 2, "M2<-->M3", MatrixBefehl::TauscheM2M3},
-    {2, 3, "CE", MatrixBefehl::CE},
+    {0, 0, 2, "M1 - M2", MatrixBefehl::Differenz},
+    {0, 2, 2, "M1 \xC2\xB7 M2", MatrixBefehl::Produkt},
+    {0, 4, 2, "&Det(Matrix1)", MatrixBefehl::DetM1},
+    {0, 6, 2, "M1<-->M3", MatrixBefehl::TauscheM1M3},
+    {0, 8, 2, "1/M1", MatrixBefehl::InversM1},
+    {1, 0, 2, "M1 + M2", MatrixBefehl::Summe},
+    {1, 2, 2, "M1/M2", MatrixBefehl::Quotient},
+    {1, 4, 2, "Det(Matrix2)", MatrixBefehl::DetM2},
+    {1, 6, 2, "M1<-->M2", MatrixBefehl::TauscheM1M2},
+    {1, 8, 2, "1/M2", MatrixBefehl::InversM2},
+    {2, 0, 3, "Transponiere M1", MatrixBefehl::TransponiereM1},
+    {2, 3, 3, "Transponiere M2", MatrixBefehl::TransponiereM2},
+    {2, 6, 2, "M2<-->M3", MatrixBefehl::TauscheM2M3},
+    {2, 8, 2, "CE", MatrixBefehl::CE},
 };
 
 }  // namespace
@@ -68,7 +75,8 @@ Matrix::Matrix(QWidget* eltern)
   GitterZeigen();
   setMinimumSize(Twips(kBreite, this), Twips(kHoehe, this));
   setMaximumHeight(Twips(kHoehe, this));
-  resize(Twips(kBreite, this), Twips(kHoehe, this));
+  // Wide enough for the three wider 3 × 3 panels; the minimum stays 11160.
+  resize(Twips(13700, this), Twips(kHoehe, this));
   move(0, 0);
 }
 
@@ -106,7 +114,8 @@ void Matrix::ObenBauen() {
   for (const KnopfZeile& k : kKnoepfe) {
     QPushButton* knopf = knoepfe_[static_cast<int>(k.befehl)] =
         orvalo::Knopf(this, QStringLiteral("Command%1").arg(nummer++), QString::fromUtf8(k.text));
-    knopf->setGeometry(tw(3600 + k.spalte * 1230), tw(100 + k.zeile * 420), tw(1180), tw(380));
+    knopf->setGeometry(tw(3600 + k.halbspalte * 615), tw(100 + k.zeile * 420),
+                       tw(k.breite * 615 - 50), tw(380));
     connect(knopf, &QPushButton::clicked, this, [this, b = k.befehl] { Ausfuehren(b); });
   }
   schliessenKnopf = orvalo::Knopf(this, QStringLiteral("Command15"), QStringLiteral("&Schließen"));
@@ -121,7 +130,7 @@ void Matrix::ObenBauen() {
   HScroll3->setPageStep(50);
   HScroll3->setGeometry(tw(9850), tw(860), tw(1150), tw(280));
   connect(HScroll3, &QScrollBar::valueChanged, this,
-          [this](int wert) { streifen_->move(-Twips(wert, this), 0); });
+          [this](int wert) { streifen_->move(-Twips(wert * kBreitenFaktor, this), 0); });
 }
 
 // The borderless strip with the three matrix panels; HScroll3 moves it.
@@ -140,8 +149,9 @@ void Matrix::PanelsBauen() {
             Feld(panel, QStringLiteral("M%1_%2_%3").arg(m + 1).arg(r).arg(c));
         z->setAlignment(Qt::AlignCenter);
         z->setStyleSheet(farbe);
-        z->setGeometry(Twips(90 + (c - 1) * kMatrixZellenAbstand, this),
-                       Twips(360 + (r - 1) * 510, this), Twips(kMatrixZellenBreite, this),
+        z->setGeometry(Twips((90 + (c - 1) * kMatrixZellenAbstand) * kBreitenFaktor, this),
+                       Twips(360 + (r - 1) * 510, this),
+                       Twips(kMatrixZellenBreite * kBreitenFaktor, this),
                        Twips(330, this));
       }
   }
@@ -154,7 +164,7 @@ void Matrix::DateiPanelBauen() {
   dateiPanel->setObjectName(QStringLiteral("Frame3"));
   dateiPanel->setFrameShape(QFrame::Box);
   dateiPanel->setAutoFillBackground(true);
-  dateiPanel->setGeometry(tw(1750), tw(1300), tw(4800), tw(3600));
+  dateiPanel->setGeometry(tw(6300), tw(1300), tw(4800), tw(3600));  // over M2 and M3, M1 stays in view
   auto* titel = new QLabel(QStringLiteral("Gleichungssystem speichern/laden"), dateiPanel);
   titel->setStyleSheet(QStringLiteral("color: red"));
   titel->setGeometry(tw(120), tw(80), tw(4500), tw(280));
@@ -196,9 +206,11 @@ void Matrix::GroesseAnwenden() {
   groesseText->setText(QString::number(n));
   const MatrixPanelMasse masse = MatrixPanel(n);
   for (int m = 0; m < 3; ++m) {
-    panels_[m]->setGeometry(Twips(MatrixPanelLinks(m, n), this), 0, Twips(masse.breite, this),
+    panels_[m]->setGeometry(Twips(MatrixPanelLinks(m, n) * kBreitenFaktor, this), 0,
+                            Twips(masse.breite * kBreitenFaktor, this),
                             Twips(masse.hoehe, this));
-    titel_[m]->setGeometry(Twips(masse.titelLinks, this), Twips(60, this), Twips(1540, this),
+    titel_[m]->setGeometry(Twips((masse.titelLinks + 770) * kBreitenFaktor - 770, this),
+                           Twips(60, this), Twips(1540, this),
                            Twips(260, this));
     titel_[m]->setAlignment(Qt::AlignCenter);
     for (int r = 1; r <= kMatrixMax; ++r)
@@ -211,7 +223,8 @@ void Matrix::resizeEvent(QResizeEvent* ereignis) {
   const int oben = Twips(kRahmenOben, this);
   rahmen_->setGeometry(Twips(100, this), oben, width() - Twips(200, this),
                        height() - oben - Twips(60, this));
-  streifen_->setGeometry(streifen_->x(), 0, Twips(kStreifenBreite, this), rahmen_->height());
+  streifen_->setGeometry(streifen_->x(), 0, Twips(kStreifenBreite * kBreitenFaktor, this),
+                          rahmen_->height());
 }
 
 void Matrix::GitterLesen() {
@@ -227,6 +240,9 @@ void Matrix::GitterZeigen() {
     for (int r = 1; r <= kMatrixMax; ++r)
       for (int c = 1; c <= kMatrixMax; ++c)
         Zelle(m + 1, r, c)->setText(Q(fenster_.gitter[m][r - 1][c - 1]));
+  for (auto& gitter : zellen_)
+    for (auto& zeile : gitter)
+      for (QLineEdit* z : zeile) z->setCursorPosition(0);  // the leading digits in view
   ergebnis->setText(Q(fenster_.ergebnis));
   detTitel->setText(Q(fenster_.detTitel));
 }
