@@ -33,7 +33,7 @@ namespace {
 constexpr int kZeilenAbstand = 360;
 constexpr int kZeilenOben = 300;
 constexpr int kFeldAbstand = 1100;  // one variable: field + its label
-constexpr int kFeldBreite = 650;
+constexpr int kFeldBreite = 600;
 constexpr int kGleichungenOben = 1080;
 
 QString Hintergrund(const QColor& farbe) { return QStringLiteral("background: %1").arg(farbe.name()); }
@@ -152,7 +152,7 @@ void Form35::GleichungenBauen() {
       if (k > kGlsMaxVariablen) continue;
       QLabel* name = beschriftungen_[r - 1][k - 1] = new QLabel(zeile);
       name->setObjectName(QStringLiteral("Label_%1_%2").arg(r).arg(k));
-      name->setGeometry(tw(links + kFeldBreite + 20), 0, tw(kFeldAbstand - kFeldBreite - 40), tw(300));
+      name->setGeometry(tw(links + kFeldBreite + 15), 0, tw(kFeldAbstand - kFeldBreite - 20), tw(300));
     }
   }
   ergebnisPanel_ = new QWidget(gleichungen_);

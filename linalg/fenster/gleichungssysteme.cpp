@@ -34,11 +34,12 @@ GleichungsSysteme::GleichungsSysteme(Form35& ziel, QWidget* eltern)
   loeschenKnopf = Knopf(this, QStringLiteral("Command3"), QStringLiteral("Löschen"));
   schliessenKnopf = Knopf(this, QStringLiteral("Command4"), QStringLiteral("&Schließen"));
   auto* spalte = new QVBoxLayout(this);
-  spalte->setContentsMargins(Twips(120, this), Twips(120, this), Twips(120, this), Twips(120, this));
-  spalte->setSpacing(Twips(60, this));
+  // The window is small (3465 × 3330 twips): thin margins leave the list room.
+  spalte->setContentsMargins(Twips(90, this), Twips(90, this), Twips(90, this), Twips(90, this));
+  spalte->setSpacing(Twips(30, this));
   for (QWidget* w : std::initializer_list<QWidget*>{Text1, File1, speichernKnopf, ladenKnopf,
                                                     loeschenKnopf, schliessenKnopf})
-    spalte->addWidget(w);
+    spalte->addWidget(w, w == File1 ? 1 : 0);
 
   connect(File1, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* e) { Text1->setText(e->text()); });
