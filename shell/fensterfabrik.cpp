@@ -9,6 +9,7 @@
 #include "common/programmverzeichnis.h"
 #include "kit/fenster/baukasten.h"
 #include "kit/fenster/objekte.h"
+#include "linalg/fenster/form35.h"
 #include "shell/downvrml.h"
 #include "gui/fenstermasse.h"
 #include "numbers/fenster/form72.h"
@@ -106,6 +107,7 @@ QWidget* FensterErzeugen(Fenster art, Anwendungszustand& zustand,
   QWidget* fenster = nullptr;
   switch (art) {
     case Fenster::Form72: fenster = new Form72; break;
+    case Fenster::Form35: fenster = new Form35; break;
     case Fenster::GeometrieInfo: fenster = new GeometrieInfo; break;
     case Fenster::DownVRML: fenster = new DownVRML; break;
     case Fenster::TmpVerzeichnis: fenster = new TmpVerzeichnis(zustand); break;
@@ -123,7 +125,6 @@ QWidget* FensterErzeugen(Fenster art, Anwendungszustand& zustand,
     }
     case Fenster::GeometrieRechner: fenster = new GeometrieRechner(zustand.vrml, zustand.kit); break;
     // Windows of later work: placeholders until their classes exist.
-    case Fenster::Form35:
     case Fenster::TexEdit: fenster = Platzhalter(b); break;
   }
   fenster->setObjectName(QString::fromUtf8(b.name));
