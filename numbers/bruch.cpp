@@ -1,5 +1,6 @@
 #include "numbers/bruch.h"
 
+#include "numbers/bruch_klein.h"
 #include "numbers/term.h"
 #include "numbers/zahltext.h"
 
@@ -120,23 +121,68 @@ mpz_class GroessterQuadratteiler(mpz_class n) {
 
 std::string MitBlank(const mpz_class& z) { return z >= 0 ? " " + Text(z) : Text(z); }
 
+// Both operands read for the 64-bit path: `klein` when both fit, `gross`
+// when one needs GMP, `ungueltig` when one does not convert.
+bruch_klein::Lesung BeideLesen(std::string_view a, std::string_view b, bruch_klein::Bruch& x,
+                               bruch_klein::Bruch& y) {
+  bruch_klein::Lesung la = bruch_klein::Lesen(a, x);
+  if (la == bruch_klein::Lesung::ungueltig) return la;
+  bruch_klein::Lesung lb = bruch_klein::Lesen(b, y);
+  if (lb == bruch_klein::Lesung::ungueltig) return lb;
+  return la == bruch_klein::Lesung::gross ? la : lb;
+}
+
+// The fraction reduced with the sign on the numerator; the denominator is
+// not 0. The GMP operations keep reduced operands reduced.
+mpq_class Rational(const Geteilt& g) {
+  mpq_class q(g.zaehler, g.nenner);
+  q.canonicalize();
+  return q;
+}
+
+// "n" or "n/d" of a reduced rational, "0" for zero.
+std::string RationalText(const mpq_class& q) {
+  if (q.get_den() == 1) return Text(q.get_num());
+  const mpz_srcptr n = q.get_num_mpz_t(), d = q.get_den_mpz_t();
+  std::string t(mpz_sizeinbase(n, 10) + mpz_sizeinbase(d, 10) + 3, '\0');
+  mpz_get_str(t.data(), 10, n);
+  std::size_t strich = t.find('\0');
+  t[strich] = '/';
+  mpz_get_str(t.data() + strich + 1, 10, d);
+  t.resize(t.find('\0', strich + 1));
+  return t;
+}
+
 }  // namespace
 
 std::string BruchAddition(std::string& a, std::string& b) {
   LeerIstNull(a);
   LeerIstNull(b);
+  bruch_klein::Bruch kx, ky;
+  switch (BeideLesen(a, b, kx, ky)) {
+    case bruch_klein::Lesung::ungueltig: return "0";
+    case bruch_klein::Lesung::klein: return bruch_klein::Summe(kx, ky);
+    case bruch_klein::Lesung::gross: break;
+  }
   Geteilt x = Teilen(a), y = Teilen(b);
-  if (!x.gueltig || !y.gueltig) return "0";
-  if (!x.hatStrich && !y.hatStrich) return Text(x.zaehler + y.zaehler);
-  return Gekuerzt(x.zaehler * y.nenner + x.nenner * y.zaehler, x.nenner * y.nenner);
+  if (!x.hatStrich && !y.hatStrich) return Text(mpz_class(x.zaehler + y.zaehler));
+  if (x.nenner == 0 || y.nenner == 0)
+    return Gekuerzt(x.zaehler * y.nenner + x.nenner * y.zaehler, 0);
+  return RationalText(Rational(x) + Rational(y));
 }
 
 std::string BruchMultiplikation(std::string& a, std::string& b) {
   LeerIstNull(a);
   LeerIstNull(b);
+  bruch_klein::Bruch kx, ky;
+  switch (BeideLesen(a, b, kx, ky)) {
+    case bruch_klein::Lesung::ungueltig: return "0";
+    case bruch_klein::Lesung::klein: return bruch_klein::Produkt(kx, ky);
+    case bruch_klein::Lesung::gross: break;
+  }
   Geteilt x = Teilen(a), y = Teilen(b);
-  if (!x.gueltig || !y.gueltig) return "0";
-  return Gekuerzt(x.zaehler * y.zaehler, x.nenner * y.nenner);
+  if (x.nenner == 0 || y.nenner == 0) return Gekuerzt(x.zaehler * y.zaehler, 0);
+  return RationalText(Rational(x) * Rational(y));
 }
 
 // Integers are divided by their magnitudes and the sign is put in front
@@ -145,14 +191,21 @@ std::string BruchMultiplikation(std::string& a, std::string& b) {
 std::string BruchDivision(std::string& a, std::string& b) {
   LeerIstNull(a);
   LeerIstNull(b);
+  bool minusA = a.find('-') != std::string::npos, minusB = b.find('-') != std::string::npos;
+  bruch_klein::Bruch kx, ky;
+  switch (BeideLesen(a, b, kx, ky)) {
+    case bruch_klein::Lesung::ungueltig: return "0";
+    case bruch_klein::Lesung::klein: return bruch_klein::Quotient(kx, ky, minusA, minusB);
+    case bruch_klein::Lesung::gross: break;
+  }
   Geteilt x = Teilen(a), y = Teilen(b);
-  if (!x.gueltig || !y.gueltig) return "0";
   if (!x.hatStrich && !y.hatStrich) {
-    bool minusA = a.find('-') != std::string::npos, minusB = b.find('-') != std::string::npos;
     mpz_class n = abs(x.zaehler);
     return Gekuerzt(minusA == minusB ? n : mpz_class(-n), abs(y.zaehler));
   }
-  return Gekuerzt(x.zaehler * y.nenner, x.nenner * y.zaehler);
+  if (x.nenner == 0 || y.zaehler == 0) return Gekuerzt(x.zaehler * y.nenner, 0);
+  if (y.nenner == 0) return "0";
+  return RationalText(Rational(x) / Rational(y));
 }
 
 std::string BruchNegativ(std::string_view a) {
