@@ -105,21 +105,38 @@ std::string Formatieren(double wert, const Muster& m, std::string_view dezimalze
   return text;
 }
 
-}  // namespace
-
-// Scanning the text once keeps this linear: the prefix already written
-// (`aus`) never holds the find text, so the first occurrence is always the
-// one that ends at the byte just appended. A replacement is pushed back onto
-// the input (`stapel`, reversed) so that occurrences it forms with its
-// neighbours are found as well, exactly as searching again from the start.
-void Ersetzen(std::string_view finde, std::string_view ersatz, std::string& ziel) {
-  if (finde.empty() || ziel.find(finde) == std::string::npos ||
-      ersatz.find(finde) != std::string_view::npos)
+// One left-to-right pass from the first occurrence `erste`, continuing after
+// each replaced occurrence; in place when the lengths are equal.
+void EinDurchgang(std::string_view finde, std::string_view ersatz, std::string& ziel,
+                  std::size_t erste) {
+  if (finde.size() == ersatz.size()) {
+    for (std::size_t p = erste; p != std::string::npos; p = ziel.find(finde, p + finde.size()))
+      ziel.replace(p, finde.size(), ersatz);
     return;
+  }
   std::string aus;
+  aus.reserve(ziel.size() + (ersatz.size() > finde.size() ? ziel.size() / 4 : 0));
+  std::size_t i = 0;
+  for (std::size_t p = erste; p != std::string::npos; p = ziel.find(finde, i)) {
+    aus.append(ziel, i, p - i).append(ersatz);
+    i = p + finde.size();
+  }
+  aus.append(ziel, i);
+  ziel = std::move(aus);
+}
+
+// The general case, still linear: the prefix already written (`aus`) never
+// holds the find text, so the first occurrence is always the one that ends at
+// the byte just appended. A replacement is pushed back onto the input
+// (`stapel`, reversed) so that occurrences it forms with its neighbours are
+// found as well, exactly as searching again from the start.
+void MitNachschieben(std::string_view finde, std::string_view ersatz, std::string& ziel,
+                     std::size_t erste) {
+  std::string aus(ziel, 0, erste);
   aus.reserve(ziel.size());
   std::string stapel;
-  std::size_t i = 0;
+  const char letztes = finde.back();
+  std::size_t i = erste;
   for (;;) {
     char c;
     if (!stapel.empty()) {
@@ -131,13 +148,32 @@ void Ersetzen(std::string_view finde, std::string_view ersatz, std::string& ziel
       break;
     }
     aus.push_back(c);
-    if (aus.size() >= finde.size() &&
+    if (c == letztes && aus.size() >= finde.size() &&
         std::string_view(aus).substr(aus.size() - finde.size()) == finde) {
       aus.resize(aus.size() - finde.size());
       stapel.append(ersatz.rbegin(), ersatz.rend());
     }
   }
   ziel = std::move(aus);
+}
+
+}  // namespace
+
+// Replacing occurrence after occurrence in one pass gives the same text as
+// searching again from the start whenever no replacement can take part in a
+// new occurrence: a one-character find text (every occurrence is that
+// character, and the replacement does not hold it), or a non-empty
+// replacement sharing no character with the find text (a new occurrence
+// would have to overlap it). Otherwise, e.g. "ab" → "" on "aabb", the
+// replacements are pushed back and scanned again.
+void Ersetzen(std::string_view finde, std::string_view ersatz, std::string& ziel) {
+  if (finde.empty()) return;
+  std::size_t erste = ziel.find(finde);
+  if (erste == std::string::npos || ersatz.find(finde) != std::string_view::npos) return;
+  if (finde.size() == 1 || (!ersatz.empty() && ersatz.find_first_of(finde) == std::string_view::npos))
+    EinDurchgang(finde, ersatz, ziel, erste);
+  else
+    MitNachschieben(finde, ersatz, ziel, erste);
 }
 
 bool DezimalzahlLesen(std::string_view text, double& wert) {
