@@ -1,6 +1,7 @@
 #include "numbers/term.h"
 
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 
@@ -27,13 +28,39 @@ struct Ersetzung {
   std::string_view finde, ersatz;
 };
 
+// The set of bytes that may occur in a text: a superset is kept while rules
+// are applied (a replacement's bytes are added, removed ones stay), so a rule
+// whose find text has a byte outside the set cannot match and is skipped
+// without searching.
+class Zeichenmaske {
+ public:
+  explicit Zeichenmaske(std::string_view t) { Hinzu(t); }
+  void Hinzu(std::string_view t) {
+    for (char c : t) bits_[Byte(c) >> 6] |= std::uint64_t{1} << (Byte(c) & 63);
+  }
+  bool AlleDa(std::string_view t) const {
+    for (char c : t)
+      if (!(bits_[Byte(c) >> 6] >> (Byte(c) & 63) & 1)) return false;
+    return true;
+  }
+
+ private:
+  static unsigned Byte(char c) { return static_cast<unsigned char>(c); }
+  std::uint64_t bits_[4] = {};
+};
+
 void AlleErsetzen(std::initializer_list<Ersetzung> liste, std::string& t) {
-  for (const Ersetzung& e : liste) Ersetzen(e.finde, e.ersatz, t);
+  Zeichenmaske maske(t);
+  for (const Ersetzung& e : liste) {
+    if (!maske.AlleDa(e.finde)) continue;
+    Ersetzen(e.finde, e.ersatz, t);
+    maske.Hinzu(e.ersatz);
+  }
 }
 
 bool BeginntMitEinem(std::string_view rest, std::initializer_list<std::string_view> liste) {
   for (std::string_view f : liste)
-    if (rest.substr(0, f.size()) == f) return true;
+    if (rest[0] == f[0] && rest.substr(0, f.size()) == f) return true;
   return false;
 }
 
@@ -43,16 +70,20 @@ bool BeginntMitEinem(std::string_view rest, std::initializer_list<std::string_vi
 // forms a new pair.
 void ProdukteEinfuegen(std::string& t, char vorn, std::initializer_list<std::string_view> hinten,
                        bool klammerZiffer) {
+  auto einfuegen = [&](std::size_t i) {
+    bool passtVorn = vorn == '0' ? IstZiffer(t[i]) : t[i] == vorn;
+    return (passtVorn && BeginntMitEinem(std::string_view(t).substr(i + 1), hinten)) ||
+           (klammerZiffer && t[i] == ')' && IstZiffer(t[i + 1]));
+  };
+  std::size_t i = 0;
+  while (i + 1 < t.size() && !einfuegen(i)) ++i;
+  if (i + 1 >= t.size()) return;  // nothing to insert: no copy
   std::string aus;
   aus.reserve(t.size() + 8);
-  std::string_view sicht(t);
-  for (std::size_t i = 0; i < t.size(); ++i) {
+  aus.append(t, 0, i);
+  for (; i < t.size(); ++i) {
     aus.push_back(t[i]);
-    if (i + 1 == t.size()) break;
-    bool passtVorn = vorn == '0' ? IstZiffer(t[i]) : t[i] == vorn;
-    if ((passtVorn && BeginntMitEinem(sicht.substr(i + 1), hinten)) ||
-        (klammerZiffer && t[i] == ')' && IstZiffer(t[i + 1])))
-      aus.push_back('*');
+    if (i + 1 < t.size() && einfuegen(i)) aus.push_back('*');
   }
   t = std::move(aus);
 }
@@ -154,45 +185,47 @@ void TermAufbereiten(std::string& text) {
 // Evaluates the segment s[anfang..] (no parentheses) symbol by symbol,
 // recording each operation; leaves one placeholder and returns its slot, or 0
 // for a structural error (a symbol without its placeholder, an unknown
-// character, no slot left).
+// character, no slot left). Applying a symbol leaves only placeholders, so
+// once a symbol is used up it never comes back: each symbol of the fixed
+// order is handled from its leftmost occurrence on, and one scan of the
+// segment tells which symbols occur at all.
 int Termrechner::Abschnitt(std::string& s, std::size_t anfang, int& zaehler,
                            std::vector<Schritt>& schritte) {
-  for (std::size_t i = anfang; i < s.size(); ++i)
-    if (!IstPlatzhalter(static_cast<unsigned char>(s[i])) &&
-        kReihenfolge.find(s[i]) == std::string_view::npos)
-      return 0;
+  std::uint32_t vorhanden = 0;  // bit k: kReihenfolge[k] occurs
+  for (std::size_t i = anfang; i < s.size(); ++i) {
+    if (IstPlatzhalter(static_cast<unsigned char>(s[i]))) continue;
+    std::size_t k = kReihenfolge.find(s[i]);
+    if (k == std::string_view::npos) return 0;
+    vorhanden |= std::uint32_t{1} << k;
+  }
   auto platz = [&](std::size_t i) {
     return i >= anfang && i < s.size() && IstPlatzhalter(static_cast<unsigned char>(s[i]));
   };
   auto slot = [&](std::size_t i) {
     return static_cast<unsigned char>(SlotVon(static_cast<unsigned char>(s[i])));
   };
-  for (;;) {
-    std::size_t pos = std::string::npos;
-    char symbol = 0;
-    for (char k : kReihenfolge) {
-      pos = s.find(k, anfang);
-      if (pos != std::string::npos) {
-        symbol = k;
-        break;
+  for (std::size_t k = 0; k < kReihenfolge.size(); ++k) {
+    if (!(vorhanden >> k & 1)) continue;
+    const char symbol = kReihenfolge[k];
+    const bool funktion = kFunktionen.find(symbol) != std::string_view::npos;
+    for (std::size_t pos = s.find(symbol, anfang); pos != std::string::npos;
+         pos = s.find(symbol, pos)) {
+      if (!platz(pos + 1) || (!funktion && (pos == anfang || !platz(pos - 1)))) return 0;
+      if (zaehler >= kSlots) return 0;
+      ++zaehler;
+      schritte.push_back({static_cast<unsigned char>(symbol), static_cast<unsigned char>(zaehler),
+                          slot(funktion ? pos + 1 : pos - 1), slot(pos + 1)});
+      if (funktion) {
+        s[pos] = Platzhalter(zaehler);
+        s.erase(pos + 1, 1);
+      } else {
+        s[pos - 1] = Platzhalter(zaehler);
+        s.erase(pos, 2);
+        --pos;
       }
     }
-    if (pos == std::string::npos) return s.size() - anfang == 1 && platz(anfang) ? slot(anfang) : 0;
-    bool funktion = kFunktionen.find(symbol) != std::string_view::npos;
-    if (!platz(pos + 1) || (!funktion && (pos == anfang || !platz(pos - 1)))) return 0;
-    if (zaehler >= kSlots) return 0;
-    ++zaehler;
-    Schritt schritt{static_cast<unsigned char>(symbol), static_cast<unsigned char>(zaehler),
-                    slot(funktion ? pos + 1 : pos - 1), slot(pos + 1)};
-    schritte.push_back(schritt);
-    if (funktion) {
-      s[pos] = Platzhalter(zaehler);
-      s.erase(pos + 1, 1);
-    } else {
-      s[pos - 1] = Platzhalter(zaehler);
-      s.erase(pos, 2);
-    }
   }
+  return s.size() - anfang == 1 && platz(anfang) ? slot(anfang) : 0;
 }
 
 namespace {
@@ -220,7 +253,7 @@ bool Rechnen(unsigned char code, double a, double b, bool grad, double& w) {
     case 'G': w = std::atan(a) * winkel; break;
     case 'L': w = std::log(a); break;
     case 'Z': w = (a > 0) - (a < 0); break;
-    case '^': w = std::pow(a, b); break;
+    case '^': w = b == 2 ? a * a : std::pow(a, b); break;  // squares exactly rounded
     case 'W': w = std::sqrt(a); break;
     case 'A': w = std::fabs(a); break;
     case 'I': w = std::floor(a); break;
