@@ -1,7 +1,9 @@
 #include "numbers/term.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <initializer_list>
 #include <string_view>
 
@@ -24,38 +26,62 @@ int SlotVon(unsigned char c) { return c - 150; }
 char Platzhalter(int slot) { return static_cast<char>(150 + slot); }
 bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
+using Bytemenge = std::array<std::uint64_t, 4>;
+
+constexpr Bytemenge MengeVon(std::string_view t) {
+  Bytemenge m{};
+  for (char c : t) {
+    unsigned u = static_cast<unsigned char>(c);
+    m[u >> 6] |= std::uint64_t{1} << (u & 63);
+  }
+  return m;
+}
+
+// A rewrite rule with the set of bytes of its find text.
 struct Ersetzung {
+  constexpr Ersetzung(std::string_view f, std::string_view e)
+      : finde(f), ersatz(e), bytes(MengeVon(f)) {}
   std::string_view finde, ersatz;
+  Bytemenge bytes;
 };
 
-// The set of bytes that may occur in a text: a superset is kept while rules
-// are applied (a replacement's bytes are added, removed ones stay), so a rule
-// whose find text has a byte outside the set cannot match and is skipped
-// without searching.
-class Zeichenmaske {
- public:
-  explicit Zeichenmaske(std::string_view t) { Hinzu(t); }
-  void Hinzu(std::string_view t) {
-    for (char c : t) bits_[Byte(c) >> 6] |= std::uint64_t{1} << (Byte(c) & 63);
+// Applies the rules in order. The set of bytes that may occur in the text is
+// kept as a superset (a replacement's bytes are added, removed ones stay), so
+// a rule whose find text has a byte outside the set cannot match and is
+// skipped without searching.
+void AlleErsetzen(std::span<const Ersetzung> regeln, std::string& t) {
+  Bytemenge da = MengeVon(t);
+  for (const Ersetzung& r : regeln) {
+    if ((da[0] & r.bytes[0]) != r.bytes[0] || (da[1] & r.bytes[1]) != r.bytes[1] ||
+        (da[2] & r.bytes[2]) != r.bytes[2] || (da[3] & r.bytes[3]) != r.bytes[3])
+      continue;
+    Ersetzen(r.finde, r.ersatz, t);
+    Bytemenge neu = MengeVon(r.ersatz);
+    for (int i = 0; i < 4; ++i) da[i] |= neu[i];
   }
-  bool AlleDa(std::string_view t) const {
-    for (char c : t)
-      if (!(bits_[Byte(c) >> 6] >> (Byte(c) & 63) & 1)) return false;
-    return true;
-  }
+}
 
- private:
-  static unsigned Byte(char c) { return static_cast<unsigned char>(c); }
-  std::uint64_t bits_[4] = {};
-};
+// The rewrite rules, in the order in which they apply.
+constexpr Ersetzung kAufbereiten1[] = {{"\u00B7", "*"}, {",", "."},     {"\u00B2", "^2"},
+                                       {"\u00B3", "^3"}, {"SQRT", "SQR"}, {"[", "("},
+                                       {"]", ")"}};
+constexpr Ersetzung kAufbereiten2[] = {{"(E)", "E"}, {"E^", "EXP"}, {"XEX", "X*EX"},
+                                       {"XL", "X*L"}, {"XS", "X*S"}, {"XC", "X*C"},
+                                       {"XT", "X*T"}, {"XA", "X*A"}, {"XI", "X*I"}};
+constexpr Ersetzung kVorUebersetzen1[] = {{"\x81", "*"}, {"(X)", "X"}, {" ", ""}};
+constexpr Ersetzung kVorUebersetzen2[] = {{"\x82", "^2"}, {",", "."}, {"(-", "(0-"},
+                                          {"[", "("},     {"]", ")"}, {")(", ")*("}};
+constexpr Ersetzung kFunktionscodes[] = {
+    {"EXP", "M"},    {"X", "\x97"}, {"MOD", "D"},    {"SINH", "V"}, {"COSH", "U"},
+    {"ARCSIN", "J"}, {"SIN", "S"},  {"ARCCOS", "Q"}, {"COS", "C"},  {"SQR", "W"},
+    {"ARCTAN", "G"}, {"TAN", "K"},  {"ARCCOT", "R"}, {"COT", "F"},  {"INT", "I"},
+    {"ABS", "A"},    {"LN", "L"},   {"SGN", "Z"},    {"T", "P"},    {"K", "T"},
+    {"PI", "3.14159"}};
 
-void AlleErsetzen(std::initializer_list<Ersetzung> liste, std::string& t) {
-  Zeichenmaske maske(t);
-  for (const Ersetzung& e : liste) {
-    if (!maske.AlleDa(e.finde)) continue;
-    Ersetzen(e.finde, e.ersatz, t);
-    maske.Hinzu(e.ersatz);
-  }
+bool NurAscii(std::string_view t) {
+  for (char c : t)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
 }
 
 bool BeginntMitEinem(std::string_view rest, std::initializer_list<std::string_view> liste) {
@@ -89,6 +115,7 @@ void ProdukteEinfuegen(std::string& t, char vorn, std::initializer_list<std::str
 }
 
 std::string Arbeitstext(std::string_view utf8) {
+  if (NurAscii(utf8)) return std::string(utf8);
   std::string b;
   b.reserve(utf8.size());
   std::size_t pos = 0;
@@ -110,6 +137,7 @@ std::string Arbeitstext(std::string_view utf8) {
 
 std::string AlsUtf8(std::string_view b) {
   std::string t;
+  t.reserve(b.size() + 4);
   for (char c : b) {
     unsigned char u = static_cast<unsigned char>(c);
     if (u < 0x80)
@@ -133,25 +161,28 @@ std::string AlsUtf8(std::string_view b) {
 void Uebersetzen(std::string& t) {
   for (char& c : t)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  AlleErsetzen({{"\x81", "*"}, {"(X)", "X"}, {" ", ""}}, t);
+  AlleErsetzen(kVorUebersetzen1, t);
   if (!t.empty() && t[0] == '-') t.insert(0, "0");
-  AlleErsetzen({{"\x82", "^2"}, {",", "."}, {"(-", "(0-"}, {"[", "("}, {"]", ")"}, {")(", ")*("}},
-               t);
+  AlleErsetzen(kVorUebersetzen2, t);
   ProdukteEinfuegen(t, '0', {"X", "(", "S", "C", "T", "A", "I", "L", "E", "PI"}, true);
   ProdukteEinfuegen(t, ')', {"S", "C", "E", "T", "A", "I", "L", "PI", "X"}, false);
   ProdukteEinfuegen(t, 'X', {"("}, false);
-  AlleErsetzen({{"EXP", "M"},    {"X", "\x97"},   {"MOD", "D"},    {"SINH", "V"}, {"COSH", "U"},
-                {"ARCSIN", "J"}, {"SIN", "S"},    {"ARCCOS", "Q"}, {"COS", "C"},  {"SQR", "W"},
-                {"ARCTAN", "G"}, {"TAN", "K"},    {"ARCCOT", "R"}, {"COT", "F"},  {"INT", "I"},
-                {"ABS", "A"},    {"LN", "L"},     {"SGN", "Z"},    {"T", "P"},    {"K", "T"},
-                {"PI", "3.14159"}},
-               t);
+  AlleErsetzen(kFunktionscodes, t);
 }
 
 // The fixed order in which a segment's symbols are applied; functions take
 // the placeholder after them, operators the placeholders on both sides.
 constexpr std::string_view kReihenfolge = "MVUJSQCTFRGLZ^WAI/D*-+";
 constexpr std::string_view kFunktionen = "MVUJSQCTFRGLZWAI";
+
+// For every byte its position in kReihenfolge, or -1.
+constexpr std::array<signed char, 256> kSymbolNummer = [] {
+  std::array<signed char, 256> a{};
+  a.fill(-1);
+  for (std::size_t k = 0; k < kReihenfolge.size(); ++k)
+    a[static_cast<unsigned char>(kReihenfolge[k])] = static_cast<signed char>(k);
+  return a;
+}();
 
 }  // namespace
 
@@ -160,25 +191,14 @@ void TermAufbereiten(std::string& text) {
   if (gleich != std::string::npos) text.erase(0, gleich + 1);
   Ersetzen(" ", "", text);
   if (text.empty()) text = "0";
-  AlleErsetzen({{"\u00B7", "*"},
-                {",", "."},
-                {"\u00B2", "^2"},
-                {"\u00B3", "^3"},
-                {"SQRT", "SQR"},
-                {"[", "("},
-                {"]", ")"}},
-               text);
-  text = Grossbuchstaben(text);
-  AlleErsetzen({{"(E)", "E"},
-                {"E^", "EXP"},
-                {"XEX", "X*EX"},
-                {"XL", "X*L"},
-                {"XS", "X*S"},
-                {"XC", "X*C"},
-                {"XT", "X*T"},
-                {"XA", "X*A"},
-                {"XI", "X*I"}},
-               text);
+  AlleErsetzen(kAufbereiten1, text);
+  if (NurAscii(text)) {
+    for (char& c : text)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  } else {
+    text = Grossbuchstaben(text);
+  }
+  AlleErsetzen(kAufbereiten2, text);
   ProdukteEinfuegen(text, '0', {"X", "S", "C", "T", "EX", "A", "I", "L", "("}, true);
 }
 
@@ -194,8 +214,8 @@ int Termrechner::Abschnitt(std::string& s, std::size_t anfang, int& zaehler,
   std::uint32_t vorhanden = 0;  // bit k: kReihenfolge[k] occurs
   for (std::size_t i = anfang; i < s.size(); ++i) {
     if (IstPlatzhalter(static_cast<unsigned char>(s[i]))) continue;
-    std::size_t k = kReihenfolge.find(s[i]);
-    if (k == std::string_view::npos) return 0;
+    int k = kSymbolNummer[static_cast<unsigned char>(s[i])];
+    if (k < 0) return 0;
     vorhanden |= std::uint32_t{1} << k;
   }
   auto platz = [&](std::size_t i) {
