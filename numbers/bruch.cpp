@@ -122,7 +122,7 @@ mpz_class GroessterQuadratteiler(mpz_class n) {
 std::string MitBlank(const mpz_class& z) { return z >= 0 ? " " + Text(z) : Text(z); }
 
 // Both operands read for the 64-bit path: `klein` when both fit, `gross`
-// when one needs GMP, `ungueltig` when one does not convert.
+// when one may need GMP, `ungueltig` when one does not convert.
 bruch_klein::Lesung BeideLesen(std::string_view a, std::string_view b, bruch_klein::Bruch& x,
                                bruch_klein::Bruch& y) {
   bruch_klein::Lesung la = bruch_klein::Lesen(a, x);
@@ -132,29 +132,12 @@ bruch_klein::Lesung BeideLesen(std::string_view a, std::string_view b, bruch_kle
   return la == bruch_klein::Lesung::gross ? la : lb;
 }
 
-// The fraction reduced with the sign on the numerator; the denominator is
-// not 0. The GMP operations keep reduced operands reduced.
-mpq_class Rational(const Geteilt& g) {
-  mpq_class q(g.zaehler, g.nenner);
-  q.canonicalize();
-  return q;
-}
-
-// "n" or "n/d" of a reduced rational, "0" for zero.
-std::string RationalText(const mpq_class& q) {
-  if (q.get_den() == 1) return Text(q.get_num());
-  const mpz_srcptr n = q.get_num_mpz_t(), d = q.get_den_mpz_t();
-  std::string t(mpz_sizeinbase(n, 10) + mpz_sizeinbase(d, 10) + 3, '\0');
-  mpz_get_str(t.data(), 10, n);
-  std::size_t strich = t.find('\0');
-  t[strich] = '/';
-  mpz_get_str(t.data() + strich + 1, 10, d);
-  t.resize(t.find('\0', strich + 1));
-  return t;
-}
-
 }  // namespace
 
+// Parts of up to 18 digits take the 64-bit path. Longer ones are reduced
+// with one gcd of the cross products: the operands are not known to be
+// reduced, and reducing them first so that GMP's rational operations apply
+// measured slower at 20 and 100 digits.
 std::string BruchAddition(std::string& a, std::string& b) {
   LeerIstNull(a);
   LeerIstNull(b);
@@ -165,10 +148,9 @@ std::string BruchAddition(std::string& a, std::string& b) {
     case bruch_klein::Lesung::gross: break;
   }
   Geteilt x = Teilen(a), y = Teilen(b);
+  if (!x.gueltig || !y.gueltig) return "0";
   if (!x.hatStrich && !y.hatStrich) return Text(mpz_class(x.zaehler + y.zaehler));
-  if (x.nenner == 0 || y.nenner == 0)
-    return Gekuerzt(x.zaehler * y.nenner + x.nenner * y.zaehler, 0);
-  return RationalText(Rational(x) + Rational(y));
+  return Gekuerzt(x.zaehler * y.nenner + x.nenner * y.zaehler, x.nenner * y.nenner);
 }
 
 std::string BruchMultiplikation(std::string& a, std::string& b) {
@@ -181,8 +163,8 @@ std::string BruchMultiplikation(std::string& a, std::string& b) {
     case bruch_klein::Lesung::gross: break;
   }
   Geteilt x = Teilen(a), y = Teilen(b);
-  if (x.nenner == 0 || y.nenner == 0) return Gekuerzt(x.zaehler * y.zaehler, 0);
-  return RationalText(Rational(x) * Rational(y));
+  if (!x.gueltig || !y.gueltig) return "0";
+  return Gekuerzt(x.zaehler * y.zaehler, x.nenner * y.nenner);
 }
 
 // Integers are divided by their magnitudes and the sign is put in front
@@ -199,13 +181,12 @@ std::string BruchDivision(std::string& a, std::string& b) {
     case bruch_klein::Lesung::gross: break;
   }
   Geteilt x = Teilen(a), y = Teilen(b);
+  if (!x.gueltig || !y.gueltig) return "0";
   if (!x.hatStrich && !y.hatStrich) {
     mpz_class n = abs(x.zaehler);
     return Gekuerzt(minusA == minusB ? n : mpz_class(-n), abs(y.zaehler));
   }
-  if (x.nenner == 0 || y.zaehler == 0) return Gekuerzt(x.zaehler * y.nenner, 0);
-  if (y.nenner == 0) return "0";
-  return RationalText(Rational(x) / Rational(y));
+  return Gekuerzt(x.zaehler * y.nenner, x.nenner * y.zaehler);
 }
 
 std::string BruchNegativ(std::string_view a) {

@@ -19,12 +19,12 @@ Lesung TeilLesen(std::string_view t, std::int64_t& wert) {
     t.remove_prefix(1);
   }
   if (t.empty()) return Lesung::ungueltig;
-  std::uint64_t w = 0;  // wraps harmlessly for more than 18 digits
+  if (t.size() > 18) return Lesung::gross;  // checked by the GMP path
+  std::uint64_t w = 0;
   for (char c : t) {
     if (c < '0' || c > '9') return Lesung::ungueltig;
     w = w * 10 + static_cast<std::uint64_t>(c - '0');
   }
-  if (t.size() > 18) return Lesung::gross;
   wert = negativ ? -static_cast<std::int64_t>(w) : static_cast<std::int64_t>(w);
   return Lesung::klein;
 }

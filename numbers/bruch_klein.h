@@ -18,7 +18,8 @@ struct Bruch {
 enum class Lesung { ungueltig, klein, gross };
 
 // Splits at the first "/" and reads both parts (blanks around them, a sign,
-// digits). `gross` when a valid part has more than 18 digits.
+// digits). `gross` when a part has more than 18 characters after its sign:
+// the GMP path then reads and checks the text.
 Lesung Lesen(std::string_view text, Bruch& b);
 
 // The results of BruchAddition, BruchMultiplikation and BruchDivision for two
