@@ -29,12 +29,16 @@ bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 using Bytemenge = std::array<std::uint64_t, 4>;
 
 constexpr Bytemenge MengeVon(std::string_view t) {
-  Bytemenge m{};
+  std::uint64_t m0 = 0, m1 = 0, m2 = 0, m3 = 0;  // registers, no store per byte
   for (char c : t) {
     unsigned u = static_cast<unsigned char>(c);
-    m[u >> 6] |= std::uint64_t{1} << (u & 63);
+    std::uint64_t bit = std::uint64_t{1} << (u & 63);
+    m0 |= u >> 6 == 0 ? bit : 0;
+    m1 |= u >> 6 == 1 ? bit : 0;
+    m2 |= u >> 6 == 2 ? bit : 0;
+    m3 |= u >> 6 == 3 ? bit : 0;
   }
-  return m;
+  return {m0, m1, m2, m3};
 }
 
 // A rewrite rule with the set of bytes of its find text.
@@ -114,10 +118,9 @@ void ProdukteEinfuegen(std::string& t, char vorn, std::initializer_list<std::str
   t = std::move(aus);
 }
 
-std::string Arbeitstext(std::string_view utf8) {
-  if (NurAscii(utf8)) return std::string(utf8);
-  std::string b;
-  b.reserve(utf8.size());
+void Arbeitstext(std::string_view utf8, std::string& b) {
+  b.clear();
+  if (NurAscii(utf8)) return void(b.assign(utf8));
   std::size_t pos = 0;
   while (pos < utf8.size()) {
     char32_t c = NaechstesZeichen(utf8, pos);
@@ -132,12 +135,10 @@ std::string Arbeitstext(std::string_view utf8) {
     else
       b.push_back('?');
   }
-  return b;
 }
 
-std::string AlsUtf8(std::string_view b) {
-  std::string t;
-  t.reserve(b.size() + 4);
+void AlsUtf8(std::string_view b, std::string& t) {
+  t.clear();
   for (char c : b) {
     unsigned char u = static_cast<unsigned char>(c);
     if (u < 0x80)
@@ -151,7 +152,6 @@ std::string AlsUtf8(std::string_view b) {
     else
       t.push_back('?');
   }
-  return t;
 }
 
 // Compiling: implicit products, then the function names to one-letter codes.
@@ -307,7 +307,8 @@ void Termrechner::Planen() {
   fehlerSlot_ = -1;
   planGueltig_ = true;
   int zaehler = 1;
-  std::string text;
+  std::string& text = planText_;
+  text.clear();
   const std::string& t = uebersetzt_;
   for (std::size_t i = 0; i < t.size();) {
     if (!IstZiffer(t[i]) && t[i] != '.') {
@@ -331,8 +332,10 @@ void Termrechner::Planen() {
     else
       ergebnisSlot_ = ergebnis;
   };
-  std::string aus;
-  std::vector<std::size_t> offen;
+  std::string& aus = planAus_;
+  std::vector<std::size_t>& offen = offen_;
+  aus.clear();
+  offen.clear();
   for (char c : text) {
     if (c == '(') {
       offen.push_back(aus.size());
@@ -376,9 +379,9 @@ double Termrechner::TermBerechnen(std::string& text, double& x, int modus) {
   bool vorbereiten = modus == 0 || modus == 2 || modus == 3;
   std::string t = text;
   if (vorbereiten) TermAufbereiten(t);
-  uebersetzt_ = Arbeitstext(t);
+  Arbeitstext(t, uebersetzt_);
   Uebersetzen(uebersetzt_);
-  text = AlsUtf8(uebersetzt_);
+  AlsUtf8(uebersetzt_, text);
   planGueltig_ = false;
   grad_ = modus == 3;
   if (modus == 2 || modus == 3) {
