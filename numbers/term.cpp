@@ -94,15 +94,28 @@ bool BeginntMitEinem(std::string_view rest, std::initializer_list<std::string_vi
   return false;
 }
 
+// The first bytes of the listed texts (all ASCII), as a 128-bit set.
+struct Anfangsbytes {
+  explicit Anfangsbytes(std::initializer_list<std::string_view> liste) {
+    for (std::string_view f : liste) bits[f[0] >> 6 & 1] |= std::uint64_t{1} << (f[0] & 63);
+  }
+  bool Enthaelt(char c) const {
+    auto u = static_cast<unsigned char>(c);
+    return u < 128 && (bits[u >> 6] >> (u & 63) & 1);
+  }
+  std::uint64_t bits[2] = {};
+};
+
 // Puts "*" after every digit that a listed text follows and, when
 // `klammerZiffer`, between ")" and a digit ("2X" → "2*X", ")2" → ")*2"). One
 // pass gives the same as replacing pattern by pattern: an inserted "*" never
 // forms a new pair.
 void ProdukteEinfuegen(std::string& t, char vorn, std::initializer_list<std::string_view> hinten,
                        bool klammerZiffer) {
+  const Anfangsbytes anfaenge(hinten);
   auto einfuegen = [&](std::size_t i) {
     bool passtVorn = vorn == '0' ? IstZiffer(t[i]) : t[i] == vorn;
-    return (passtVorn && BeginntMitEinem(std::string_view(t).substr(i + 1), hinten)) ||
+    return (passtVorn && anfaenge.Enthaelt(t[i + 1]) && BeginntMitEinem(std::string_view(t).substr(i + 1), hinten)) ||
            (klammerZiffer && t[i] == ')' && IstZiffer(t[i + 1]));
   };
   std::size_t i = 0;
@@ -228,8 +241,8 @@ int Termrechner::Abschnitt(std::string& s, std::size_t anfang, int& zaehler,
     if (!(vorhanden >> k & 1)) continue;
     const char symbol = kReihenfolge[k];
     const bool funktion = kFunktionen.find(symbol) != std::string_view::npos;
-    for (std::size_t pos = s.find(symbol, anfang); pos != std::string::npos;
-         pos = s.find(symbol, pos)) {
+    for (std::size_t pos = anfang; pos < s.size(); ++pos) {
+      if (s[pos] != symbol) continue;
       if (!platz(pos + 1) || (!funktion && (pos == anfang || !platz(pos - 1)))) return 0;
       if (zaehler >= kSlots) return 0;
       ++zaehler;
@@ -241,7 +254,7 @@ int Termrechner::Abschnitt(std::string& s, std::size_t anfang, int& zaehler,
       } else {
         s[pos - 1] = Platzhalter(zaehler);
         s.erase(pos, 2);
-        --pos;
+        --pos;  // s[pos] is new: look at it again
       }
     }
   }
