@@ -58,26 +58,30 @@ Muster MusterLesen(std::string_view muster) {
 // carry digit.
 std::size_t Puffergroesse(const Muster& m) { return m.mindestGanz + m.stellen + 700; }
 
+// Writes the 15 digits at their decimal places from `anfang` on: `ganz`
+// integer digits, the rest fraction digits; returns the count of digits.
+std::size_t ZiffernLegen(const Dezimalziffern& d, char* anfang, std::size_t& ganz) {
+  if (d.exponent >= 0) {
+    ganz = static_cast<std::size_t>(d.exponent) + 1;
+    std::memcpy(anfang, d.ziffern, 15);
+    if (ganz > 15) std::memset(anfang + 15, '0', ganz - 15);
+    return std::max<std::size_t>(ganz, 15);
+  }
+  ganz = 0;
+  std::size_t nullen = static_cast<std::size_t>(-d.exponent - 1);
+  std::memset(anfang, '0', nullen);
+  std::memcpy(anfang + nullen, d.ziffern, 15);
+  return nullen + 15;
+}
+
 // Formats into the work buffer `p` (Puffergroesse(m) bytes): the digits as
 // integer part and fraction, rounded half away from zero to the pattern's
 // fraction digits on the 15-digit decimal form, then the pattern's minimum
 // digits.
 std::string Formatieren(double wert, const Muster& m, std::string_view dezimalzeichen, char* p) {
-  Dezimalziffern d = FuenfzehnStellen(wert);
   char* anfang = p + m.mindestGanz + 1;  // room for the carry and leading zeros
-  std::size_t ganz, laenge;
-  if (d.exponent >= 0) {
-    ganz = static_cast<std::size_t>(d.exponent) + 1;
-    laenge = std::max<std::size_t>(ganz, 15);
-    std::memcpy(anfang, d.ziffern, 15);
-    if (ganz > 15) std::memset(anfang + 15, '0', ganz - 15);
-  } else {
-    ganz = 0;
-    std::size_t nullen = static_cast<std::size_t>(-d.exponent - 1);
-    std::memset(anfang, '0', nullen);
-    std::memcpy(anfang + nullen, d.ziffern, 15);
-    laenge = nullen + 15;
-  }
+  std::size_t ganz;
+  std::size_t laenge = ZiffernLegen(FuenfzehnStellen(wert), anfang, ganz);
   std::size_t bruch = laenge - ganz;
   if (bruch <= m.stellen) {
     std::memset(anfang + laenge, '0', m.stellen - bruch);
