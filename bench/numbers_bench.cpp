@@ -171,8 +171,8 @@ void ToCharsFormat(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     char puffer[64];
-    auto [ende, fehler] =
-        std::to_chars(puffer, puffer + sizeof puffer, w[i++ % w.size()], std::chars_format::fixed, 2);
+    auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, w[i++ % w.size()],
+                                        std::chars_format::fixed, 2);
     (void)fehler;
     benchmark::DoNotOptimize(std::string(puffer, ende));
   }

@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <span>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "common/textkodierung.h"
@@ -115,7 +115,8 @@ void ProdukteEinfuegen(std::string& t, char vorn, std::initializer_list<std::str
   const Anfangsbytes anfaenge(hinten);
   auto einfuegen = [&](std::size_t i) {
     bool passtVorn = vorn == '0' ? IstZiffer(t[i]) : t[i] == vorn;
-    return (passtVorn && anfaenge.Enthaelt(t[i + 1]) && BeginntMitEinem(std::string_view(t).substr(i + 1), hinten)) ||
+    return (passtVorn && anfaenge.Enthaelt(t[i + 1]) &&
+            BeginntMitEinem(std::string_view(t).substr(i + 1), hinten)) ||
            (klammerZiffer && t[i] == ')' && IstZiffer(t[i + 1]));
   };
   std::size_t i = 0;

@@ -174,7 +174,9 @@ void Ersetzen(std::string_view finde, std::string_view ersatz, std::string& ziel
   if (finde.empty()) return;
   std::size_t erste = ziel.find(finde);
   if (erste == std::string::npos || ersatz.find(finde) != std::string_view::npos) return;
-  if (finde.size() == 1 || (!ersatz.empty() && ersatz.find_first_of(finde) == std::string_view::npos))
+  bool einDurchgang = finde.size() == 1 ||
+                      (!ersatz.empty() && ersatz.find_first_of(finde) == std::string_view::npos);
+  if (einDurchgang)
     EinDurchgang(finde, ersatz, ziel, erste);
   else
     MitNachschieben(finde, ersatz, ziel, erste);
