@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 namespace orvalo {
 namespace {
@@ -109,11 +110,17 @@ std::string Formatieren(double wert, const Muster& m, std::string_view dezimalze
   return text;
 }
 
+bool Innerhalb(std::string_view teil, const std::string& text) {
+  std::less_equal<const char*> le;
+  return le(text.data(), teil.data()) && le(teil.data(), text.data() + text.size());
+}
+
 // One left-to-right pass from the first occurrence `erste`, continuing after
-// each replaced occurrence; in place when the lengths are equal.
+// each replaced occurrence; in place when the lengths are equal (and neither
+// text is a view into the target).
 void EinDurchgang(std::string_view finde, std::string_view ersatz, std::string& ziel,
                   std::size_t erste) {
-  if (finde.size() == ersatz.size()) {
+  if (finde.size() == ersatz.size() && !Innerhalb(finde, ziel) && !Innerhalb(ersatz, ziel)) {
     for (std::size_t p = erste; p != std::string::npos; p = ziel.find(finde, p + finde.size()))
       ziel.replace(p, finde.size(), ersatz);
     return;

@@ -38,5 +38,16 @@ TEST(ErsetzenVergleich, GleichWieWiederholtesErsetzenVonVorn) {
   }
 }
 
+// Find and replacement texts that are views into the target itself.
+TEST(ErsetzenVergleich, TexteAusDemZielSelbst) {
+  std::string ziel = "abab", erwartet = NachDefinition("a", "b", ziel);
+  Ersetzen(std::string_view(ziel).substr(0, 1), std::string_view(ziel).substr(1, 1), ziel);
+  EXPECT_EQ(ziel, erwartet);
+  ziel = "xyxyz";
+  erwartet = NachDefinition("xy", "z", ziel);
+  Ersetzen(std::string_view(ziel).substr(0, 2), std::string_view(ziel).substr(4, 1), ziel);
+  EXPECT_EQ(ziel, erwartet);
+}
+
 }  // namespace
 }  // namespace orvalo
