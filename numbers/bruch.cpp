@@ -1,5 +1,6 @@
 #include "numbers/bruch.h"
 
+#include "numbers/bruch_klein.h"
 #include "numbers/term.h"
 #include "numbers/zahltext.h"
 
@@ -120,20 +121,47 @@ mpz_class GroessterQuadratteiler(mpz_class n) {
 
 std::string MitBlank(const mpz_class& z) { return z >= 0 ? " " + Text(z) : Text(z); }
 
+// Both operands read for the 64-bit path: `klein` when both fit, `gross`
+// when one may need GMP, `ungueltig` when one does not convert.
+bruch_klein::Lesung BeideLesen(std::string_view a, std::string_view b, bruch_klein::Bruch& x,
+                               bruch_klein::Bruch& y) {
+  bruch_klein::Lesung la = bruch_klein::Lesen(a, x);
+  if (la == bruch_klein::Lesung::ungueltig) return la;
+  bruch_klein::Lesung lb = bruch_klein::Lesen(b, y);
+  if (lb == bruch_klein::Lesung::ungueltig) return lb;
+  return la == bruch_klein::Lesung::gross ? la : lb;
+}
+
 }  // namespace
 
+// Parts of up to 18 digits take the 64-bit path. Longer ones are reduced
+// with one gcd of the cross products: the operands are not known to be
+// reduced, and reducing them first so that GMP's rational operations apply
+// measured slower at 20 and 100 digits.
 std::string BruchAddition(std::string& a, std::string& b) {
   LeerIstNull(a);
   LeerIstNull(b);
+  bruch_klein::Bruch kx, ky;
+  switch (BeideLesen(a, b, kx, ky)) {
+    case bruch_klein::Lesung::ungueltig: return "0";
+    case bruch_klein::Lesung::klein: return bruch_klein::Summe(kx, ky);
+    case bruch_klein::Lesung::gross: break;
+  }
   Geteilt x = Teilen(a), y = Teilen(b);
   if (!x.gueltig || !y.gueltig) return "0";
-  if (!x.hatStrich && !y.hatStrich) return Text(x.zaehler + y.zaehler);
+  if (!x.hatStrich && !y.hatStrich) return Text(mpz_class(x.zaehler + y.zaehler));
   return Gekuerzt(x.zaehler * y.nenner + x.nenner * y.zaehler, x.nenner * y.nenner);
 }
 
 std::string BruchMultiplikation(std::string& a, std::string& b) {
   LeerIstNull(a);
   LeerIstNull(b);
+  bruch_klein::Bruch kx, ky;
+  switch (BeideLesen(a, b, kx, ky)) {
+    case bruch_klein::Lesung::ungueltig: return "0";
+    case bruch_klein::Lesung::klein: return bruch_klein::Produkt(kx, ky);
+    case bruch_klein::Lesung::gross: break;
+  }
   Geteilt x = Teilen(a), y = Teilen(b);
   if (!x.gueltig || !y.gueltig) return "0";
   return Gekuerzt(x.zaehler * y.zaehler, x.nenner * y.nenner);
@@ -145,10 +173,16 @@ std::string BruchMultiplikation(std::string& a, std::string& b) {
 std::string BruchDivision(std::string& a, std::string& b) {
   LeerIstNull(a);
   LeerIstNull(b);
+  bool minusA = a.find('-') != std::string::npos, minusB = b.find('-') != std::string::npos;
+  bruch_klein::Bruch kx, ky;
+  switch (BeideLesen(a, b, kx, ky)) {
+    case bruch_klein::Lesung::ungueltig: return "0";
+    case bruch_klein::Lesung::klein: return bruch_klein::Quotient(kx, ky, minusA, minusB);
+    case bruch_klein::Lesung::gross: break;
+  }
   Geteilt x = Teilen(a), y = Teilen(b);
   if (!x.gueltig || !y.gueltig) return "0";
   if (!x.hatStrich && !y.hatStrich) {
-    bool minusA = a.find('-') != std::string::npos, minusB = b.find('-') != std::string::npos;
     mpz_class n = abs(x.zaehler);
     return Gekuerzt(minusA == minusB ? n : mpz_class(-n), abs(y.zaehler));
   }

@@ -1,7 +1,10 @@
 #include "numbers/term.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "common/textkodierung.h"
@@ -23,19 +26,85 @@ int SlotVon(unsigned char c) { return c - 150; }
 char Platzhalter(int slot) { return static_cast<char>(150 + slot); }
 bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
+using Bytemenge = std::array<std::uint64_t, 4>;
+
+constexpr Bytemenge MengeVon(std::string_view t) {
+  std::uint64_t m0 = 0, m1 = 0, m2 = 0, m3 = 0;  // registers, no store per byte
+  for (char c : t) {
+    unsigned u = static_cast<unsigned char>(c);
+    std::uint64_t bit = std::uint64_t{1} << (u & 63);
+    m0 |= u >> 6 == 0 ? bit : 0;
+    m1 |= u >> 6 == 1 ? bit : 0;
+    m2 |= u >> 6 == 2 ? bit : 0;
+    m3 |= u >> 6 == 3 ? bit : 0;
+  }
+  return {m0, m1, m2, m3};
+}
+
+// A rewrite rule with the set of bytes of its find text.
 struct Ersetzung {
+  constexpr Ersetzung(std::string_view f, std::string_view e)
+      : finde(f), ersatz(e), bytes(MengeVon(f)) {}
   std::string_view finde, ersatz;
+  Bytemenge bytes;
 };
 
-void AlleErsetzen(std::initializer_list<Ersetzung> liste, std::string& t) {
-  for (const Ersetzung& e : liste) Ersetzen(e.finde, e.ersatz, t);
+// Applies the rules in order. The set of bytes that may occur in the text is
+// kept as a superset (a replacement's bytes are added, removed ones stay), so
+// a rule whose find text has a byte outside the set cannot match and is
+// skipped without searching.
+void AlleErsetzen(std::span<const Ersetzung> regeln, std::string& t) {
+  Bytemenge da = MengeVon(t);
+  for (const Ersetzung& r : regeln) {
+    if ((da[0] & r.bytes[0]) != r.bytes[0] || (da[1] & r.bytes[1]) != r.bytes[1] ||
+        (da[2] & r.bytes[2]) != r.bytes[2] || (da[3] & r.bytes[3]) != r.bytes[3])
+      continue;
+    Ersetzen(r.finde, r.ersatz, t);
+    Bytemenge neu = MengeVon(r.ersatz);
+    for (int i = 0; i < 4; ++i) da[i] |= neu[i];
+  }
+}
+
+// The rewrite rules, in the order in which they apply.
+constexpr Ersetzung kAufbereiten1[] = {{"\u00B7", "*"}, {",", "."},     {"\u00B2", "^2"},
+                                       {"\u00B3", "^3"}, {"SQRT", "SQR"}, {"[", "("},
+                                       {"]", ")"}};
+constexpr Ersetzung kAufbereiten2[] = {{"(E)", "E"}, {"E^", "EXP"}, {"XEX", "X*EX"},
+                                       {"XL", "X*L"}, {"XS", "X*S"}, {"XC", "X*C"},
+                                       {"XT", "X*T"}, {"XA", "X*A"}, {"XI", "X*I"}};
+constexpr Ersetzung kVorUebersetzen1[] = {{"\x81", "*"}, {"(X)", "X"}, {" ", ""}};
+constexpr Ersetzung kVorUebersetzen2[] = {{"\x82", "^2"}, {",", "."}, {"(-", "(0-"},
+                                          {"[", "("},     {"]", ")"}, {")(", ")*("}};
+constexpr Ersetzung kFunktionscodes[] = {
+    {"EXP", "M"},    {"X", "\x97"}, {"MOD", "D"},    {"SINH", "V"}, {"COSH", "U"},
+    {"ARCSIN", "J"}, {"SIN", "S"},  {"ARCCOS", "Q"}, {"COS", "C"},  {"SQR", "W"},
+    {"ARCTAN", "G"}, {"TAN", "K"},  {"ARCCOT", "R"}, {"COT", "F"},  {"INT", "I"},
+    {"ABS", "A"},    {"LN", "L"},   {"SGN", "Z"},    {"T", "P"},    {"K", "T"},
+    {"PI", "3.14159"}};
+
+bool NurAscii(std::string_view t) {
+  for (char c : t)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
 }
 
 bool BeginntMitEinem(std::string_view rest, std::initializer_list<std::string_view> liste) {
   for (std::string_view f : liste)
-    if (rest.substr(0, f.size()) == f) return true;
+    if (rest[0] == f[0] && rest.substr(0, f.size()) == f) return true;
   return false;
 }
+
+// The first bytes of the listed texts (all ASCII), as a 128-bit set.
+struct Anfangsbytes {
+  explicit Anfangsbytes(std::initializer_list<std::string_view> liste) {
+    for (std::string_view f : liste) bits[f[0] >> 6 & 1] |= std::uint64_t{1} << (f[0] & 63);
+  }
+  bool Enthaelt(char c) const {
+    auto u = static_cast<unsigned char>(c);
+    return u < 128 && (bits[u >> 6] >> (u & 63) & 1);
+  }
+  std::uint64_t bits[2] = {};
+};
 
 // Puts "*" after every digit that a listed text follows and, when
 // `klammerZiffer`, between ")" and a digit ("2X" → "2*X", ")2" → ")*2"). One
@@ -43,23 +112,29 @@ bool BeginntMitEinem(std::string_view rest, std::initializer_list<std::string_vi
 // forms a new pair.
 void ProdukteEinfuegen(std::string& t, char vorn, std::initializer_list<std::string_view> hinten,
                        bool klammerZiffer) {
+  const Anfangsbytes anfaenge(hinten);
+  auto einfuegen = [&](std::size_t i) {
+    bool passtVorn = vorn == '0' ? IstZiffer(t[i]) : t[i] == vorn;
+    return (passtVorn && anfaenge.Enthaelt(t[i + 1]) &&
+            BeginntMitEinem(std::string_view(t).substr(i + 1), hinten)) ||
+           (klammerZiffer && t[i] == ')' && IstZiffer(t[i + 1]));
+  };
+  std::size_t i = 0;
+  while (i + 1 < t.size() && !einfuegen(i)) ++i;
+  if (i + 1 >= t.size()) return;  // nothing to insert: no copy
   std::string aus;
   aus.reserve(t.size() + 8);
-  std::string_view sicht(t);
-  for (std::size_t i = 0; i < t.size(); ++i) {
+  aus.append(t, 0, i);
+  for (; i < t.size(); ++i) {
     aus.push_back(t[i]);
-    if (i + 1 == t.size()) break;
-    bool passtVorn = vorn == '0' ? IstZiffer(t[i]) : t[i] == vorn;
-    if ((passtVorn && BeginntMitEinem(sicht.substr(i + 1), hinten)) ||
-        (klammerZiffer && t[i] == ')' && IstZiffer(t[i + 1])))
-      aus.push_back('*');
+    if (i + 1 < t.size() && einfuegen(i)) aus.push_back('*');
   }
   t = std::move(aus);
 }
 
-std::string Arbeitstext(std::string_view utf8) {
-  std::string b;
-  b.reserve(utf8.size());
+void Arbeitstext(std::string_view utf8, std::string& b) {
+  b.clear();
+  if (NurAscii(utf8)) return void(b.assign(utf8));
   std::size_t pos = 0;
   while (pos < utf8.size()) {
     char32_t c = NaechstesZeichen(utf8, pos);
@@ -74,11 +149,10 @@ std::string Arbeitstext(std::string_view utf8) {
     else
       b.push_back('?');
   }
-  return b;
 }
 
-std::string AlsUtf8(std::string_view b) {
-  std::string t;
+void AlsUtf8(std::string_view b, std::string& t) {
+  t.clear();
   for (char c : b) {
     unsigned char u = static_cast<unsigned char>(c);
     if (u < 0x80)
@@ -92,7 +166,6 @@ std::string AlsUtf8(std::string_view b) {
     else
       t.push_back('?');
   }
-  return t;
 }
 
 // Compiling: implicit products, then the function names to one-letter codes.
@@ -102,25 +175,28 @@ std::string AlsUtf8(std::string_view b) {
 void Uebersetzen(std::string& t) {
   for (char& c : t)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  AlleErsetzen({{"\x81", "*"}, {"(X)", "X"}, {" ", ""}}, t);
+  AlleErsetzen(kVorUebersetzen1, t);
   if (!t.empty() && t[0] == '-') t.insert(0, "0");
-  AlleErsetzen({{"\x82", "^2"}, {",", "."}, {"(-", "(0-"}, {"[", "("}, {"]", ")"}, {")(", ")*("}},
-               t);
+  AlleErsetzen(kVorUebersetzen2, t);
   ProdukteEinfuegen(t, '0', {"X", "(", "S", "C", "T", "A", "I", "L", "E", "PI"}, true);
   ProdukteEinfuegen(t, ')', {"S", "C", "E", "T", "A", "I", "L", "PI", "X"}, false);
   ProdukteEinfuegen(t, 'X', {"("}, false);
-  AlleErsetzen({{"EXP", "M"},    {"X", "\x97"},   {"MOD", "D"},    {"SINH", "V"}, {"COSH", "U"},
-                {"ARCSIN", "J"}, {"SIN", "S"},    {"ARCCOS", "Q"}, {"COS", "C"},  {"SQR", "W"},
-                {"ARCTAN", "G"}, {"TAN", "K"},    {"ARCCOT", "R"}, {"COT", "F"},  {"INT", "I"},
-                {"ABS", "A"},    {"LN", "L"},     {"SGN", "Z"},    {"T", "P"},    {"K", "T"},
-                {"PI", "3.14159"}},
-               t);
+  AlleErsetzen(kFunktionscodes, t);
 }
 
 // The fixed order in which a segment's symbols are applied; functions take
 // the placeholder after them, operators the placeholders on both sides.
 constexpr std::string_view kReihenfolge = "MVUJSQCTFRGLZ^WAI/D*-+";
 constexpr std::string_view kFunktionen = "MVUJSQCTFRGLZWAI";
+
+// For every byte its position in kReihenfolge, or -1.
+constexpr std::array<signed char, 256> kSymbolNummer = [] {
+  std::array<signed char, 256> a{};
+  a.fill(-1);
+  for (std::size_t k = 0; k < kReihenfolge.size(); ++k)
+    a[static_cast<unsigned char>(kReihenfolge[k])] = static_cast<signed char>(k);
+  return a;
+}();
 
 }  // namespace
 
@@ -129,70 +205,61 @@ void TermAufbereiten(std::string& text) {
   if (gleich != std::string::npos) text.erase(0, gleich + 1);
   Ersetzen(" ", "", text);
   if (text.empty()) text = "0";
-  AlleErsetzen({{"\u00B7", "*"},
-                {",", "."},
-                {"\u00B2", "^2"},
-                {"\u00B3", "^3"},
-                {"SQRT", "SQR"},
-                {"[", "("},
-                {"]", ")"}},
-               text);
-  text = Grossbuchstaben(text);
-  AlleErsetzen({{"(E)", "E"},
-                {"E^", "EXP"},
-                {"XEX", "X*EX"},
-                {"XL", "X*L"},
-                {"XS", "X*S"},
-                {"XC", "X*C"},
-                {"XT", "X*T"},
-                {"XA", "X*A"},
-                {"XI", "X*I"}},
-               text);
+  AlleErsetzen(kAufbereiten1, text);
+  if (NurAscii(text)) {
+    for (char& c : text)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  } else {
+    text = Grossbuchstaben(text);
+  }
+  AlleErsetzen(kAufbereiten2, text);
   ProdukteEinfuegen(text, '0', {"X", "S", "C", "T", "EX", "A", "I", "L", "("}, true);
 }
 
 // Evaluates the segment s[anfang..] (no parentheses) symbol by symbol,
 // recording each operation; leaves one placeholder and returns its slot, or 0
 // for a structural error (a symbol without its placeholder, an unknown
-// character, no slot left).
+// character, no slot left). Applying a symbol leaves only placeholders, so
+// once a symbol is used up it never comes back: each symbol of the fixed
+// order is handled from its leftmost occurrence on, and one scan of the
+// segment tells which symbols occur at all.
 int Termrechner::Abschnitt(std::string& s, std::size_t anfang, int& zaehler,
                            std::vector<Schritt>& schritte) {
-  for (std::size_t i = anfang; i < s.size(); ++i)
-    if (!IstPlatzhalter(static_cast<unsigned char>(s[i])) &&
-        kReihenfolge.find(s[i]) == std::string_view::npos)
-      return 0;
+  std::uint32_t vorhanden = 0;  // bit k: kReihenfolge[k] occurs
+  for (std::size_t i = anfang; i < s.size(); ++i) {
+    if (IstPlatzhalter(static_cast<unsigned char>(s[i]))) continue;
+    int k = kSymbolNummer[static_cast<unsigned char>(s[i])];
+    if (k < 0) return 0;
+    vorhanden |= std::uint32_t{1} << k;
+  }
   auto platz = [&](std::size_t i) {
     return i >= anfang && i < s.size() && IstPlatzhalter(static_cast<unsigned char>(s[i]));
   };
   auto slot = [&](std::size_t i) {
     return static_cast<unsigned char>(SlotVon(static_cast<unsigned char>(s[i])));
   };
-  for (;;) {
-    std::size_t pos = std::string::npos;
-    char symbol = 0;
-    for (char k : kReihenfolge) {
-      pos = s.find(k, anfang);
-      if (pos != std::string::npos) {
-        symbol = k;
-        break;
+  for (std::size_t k = 0; k < kReihenfolge.size(); ++k) {
+    if (!(vorhanden >> k & 1)) continue;
+    const char symbol = kReihenfolge[k];
+    const bool funktion = kFunktionen.find(symbol) != std::string_view::npos;
+    for (std::size_t pos = anfang; pos < s.size(); ++pos) {
+      if (s[pos] != symbol) continue;
+      if (!platz(pos + 1) || (!funktion && (pos == anfang || !platz(pos - 1)))) return 0;
+      if (zaehler >= kSlots) return 0;
+      ++zaehler;
+      schritte.push_back({static_cast<unsigned char>(symbol), static_cast<unsigned char>(zaehler),
+                          slot(funktion ? pos + 1 : pos - 1), slot(pos + 1)});
+      if (funktion) {
+        s[pos] = Platzhalter(zaehler);
+        s.erase(pos + 1, 1);
+      } else {
+        s[pos - 1] = Platzhalter(zaehler);
+        s.erase(pos, 2);
+        --pos;  // s[pos] is new: look at it again
       }
     }
-    if (pos == std::string::npos) return s.size() - anfang == 1 && platz(anfang) ? slot(anfang) : 0;
-    bool funktion = kFunktionen.find(symbol) != std::string_view::npos;
-    if (!platz(pos + 1) || (!funktion && (pos == anfang || !platz(pos - 1)))) return 0;
-    if (zaehler >= kSlots) return 0;
-    ++zaehler;
-    Schritt schritt{static_cast<unsigned char>(symbol), static_cast<unsigned char>(zaehler),
-                    slot(funktion ? pos + 1 : pos - 1), slot(pos + 1)};
-    schritte.push_back(schritt);
-    if (funktion) {
-      s[pos] = Platzhalter(zaehler);
-      s.erase(pos + 1, 1);
-    } else {
-      s[pos - 1] = Platzhalter(zaehler);
-      s.erase(pos, 2);
-    }
   }
+  return s.size() - anfang == 1 && platz(anfang) ? slot(anfang) : 0;
 }
 
 namespace {
@@ -220,7 +287,7 @@ bool Rechnen(unsigned char code, double a, double b, bool grad, double& w) {
     case 'G': w = std::atan(a) * winkel; break;
     case 'L': w = std::log(a); break;
     case 'Z': w = (a > 0) - (a < 0); break;
-    case '^': w = std::pow(a, b); break;
+    case '^': w = b == 2 ? a * a : std::pow(a, b); break;  // squares exactly rounded
     case 'W': w = std::sqrt(a); break;
     case 'A': w = std::fabs(a); break;
     case 'I': w = std::floor(a); break;
@@ -254,7 +321,8 @@ void Termrechner::Planen() {
   fehlerSlot_ = -1;
   planGueltig_ = true;
   int zaehler = 1;
-  std::string text;
+  std::string& text = planText_;
+  text.clear();
   const std::string& t = uebersetzt_;
   for (std::size_t i = 0; i < t.size();) {
     if (!IstZiffer(t[i]) && t[i] != '.') {
@@ -278,8 +346,10 @@ void Termrechner::Planen() {
     else
       ergebnisSlot_ = ergebnis;
   };
-  std::string aus;
-  std::vector<std::size_t> offen;
+  std::string& aus = planAus_;
+  std::vector<std::size_t>& offen = offen_;
+  aus.clear();
+  offen.clear();
   for (char c : text) {
     if (c == '(') {
       offen.push_back(aus.size());
@@ -323,9 +393,9 @@ double Termrechner::TermBerechnen(std::string& text, double& x, int modus) {
   bool vorbereiten = modus == 0 || modus == 2 || modus == 3;
   std::string t = text;
   if (vorbereiten) TermAufbereiten(t);
-  uebersetzt_ = Arbeitstext(t);
+  Arbeitstext(t, uebersetzt_);
   Uebersetzen(uebersetzt_);
-  text = AlsUtf8(uebersetzt_);
+  AlsUtf8(uebersetzt_, text);
   planGueltig_ = false;
   grad_ = modus == 3;
   if (modus == 2 || modus == 3) {

@@ -46,6 +46,9 @@ class Termrechner {
   bool planGueltig_ = false;      // schritte_ belongs to uebersetzt_
   bool grad_ = false;
   double slots_[kSlots + 1] = {};
+  // Work buffers of Planen, kept so that their memory is reused.
+  std::string planText_, planAus_;
+  std::vector<std::size_t> offen_;
 };
 
 }  // namespace orvalo

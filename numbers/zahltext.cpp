@@ -1,7 +1,11 @@
 #include "numbers/zahltext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
 
 namespace orvalo {
 namespace {
@@ -12,89 +16,138 @@ bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 // The digits of |wert| rounded to 15 significant digits, with the decimal
 // exponent of the first digit: 0.125 gives "125000000000000", -1.
 struct Dezimalziffern {
-  std::string ziffern;
+  char ziffern[15];
   int exponent = 0;
 };
 
 Dezimalziffern FuenfzehnStellen(double wert) {
-  char puffer[64];
+  char puffer[40];
   auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert),
                                       std::chars_format::scientific, 14);
   (void)fehler;
-  std::string_view text(puffer, ende - puffer);  // "d.ddddddddddddddde+XX"
+  // "d.ddddddddddddddde+XX"
   Dezimalziffern d;
-  d.ziffern = std::string(1, text[0]) + std::string(text.substr(2, 14));
-  std::string_view exp = text.substr(text.find('e') + 1);
-  if (exp[0] == '+') exp.remove_prefix(1);
-  std::from_chars(exp.data(), exp.data() + exp.size(), d.exponent);
+  d.ziffern[0] = puffer[0];
+  std::memcpy(d.ziffern + 1, puffer + 2, 14);
+  const char* e = puffer + 17;  // after "e"
+  bool negativ = *e == '-';
+  for (++e; e < ende; ++e) d.exponent = d.exponent * 10 + (*e - '0');
+  if (negativ) d.exponent = -d.exponent;
   return d;
 }
 
-// Integer and fraction digits of |wert| (15 significant digits), no sign.
-void InGanzUndBruch(double wert, std::string& ganz, std::string& bruch) {
-  Dezimalziffern d = FuenfzehnStellen(wert);
+// The placeholders of a format pattern.
+struct Muster {
+  std::size_t mindestGanz = 0, stellen = 0, mindestBruch = 0;
+};
+
+Muster MusterLesen(std::string_view muster) {
+  Muster m;
+  std::size_t punkt = muster.find('.');
+  for (char c : muster.substr(0, punkt))
+    if (c == '0') ++m.mindestGanz;
+  if (punkt == std::string_view::npos) return m;
+  for (char c : muster.substr(punkt + 1)) {
+    if (c == '0' || c == '#') ++m.stellen;
+    if (c == '0') m.mindestBruch = m.stellen;
+  }
+  return m;
+}
+
+// Room in the work buffer: the 15 digits placed at any decimal exponent of a
+// double (309 integer or 338 fraction digits), the pattern's digits and a
+// carry digit.
+std::size_t Puffergroesse(const Muster& m) { return m.mindestGanz + m.stellen + 700; }
+
+// Writes the 15 digits at their decimal places from `anfang` on: `ganz`
+// integer digits, the rest fraction digits; returns the count of digits.
+std::size_t ZiffernLegen(const Dezimalziffern& d, char* anfang, std::size_t& ganz) {
   if (d.exponent >= 0) {
-    std::size_t n = static_cast<std::size_t>(d.exponent) + 1;
-    if (n <= d.ziffern.size()) {
-      ganz = d.ziffern.substr(0, n);
-      bruch = d.ziffern.substr(n);
+    ganz = static_cast<std::size_t>(d.exponent) + 1;
+    std::memcpy(anfang, d.ziffern, 15);
+    if (ganz > 15) std::memset(anfang + 15, '0', ganz - 15);
+    return std::max<std::size_t>(ganz, 15);
+  }
+  ganz = 0;
+  std::size_t nullen = static_cast<std::size_t>(-d.exponent - 1);
+  std::memset(anfang, '0', nullen);
+  std::memcpy(anfang + nullen, d.ziffern, 15);
+  return nullen + 15;
+}
+
+// Formats into the work buffer `p` (Puffergroesse(m) bytes): the digits as
+// integer part and fraction, rounded half away from zero to the pattern's
+// fraction digits on the 15-digit decimal form, then the pattern's minimum
+// digits.
+std::string Formatieren(double wert, const Muster& m, std::string_view dezimalzeichen, char* p) {
+  char* anfang = p + m.mindestGanz + 1;  // room for the carry and leading zeros
+  std::size_t ganz;
+  std::size_t laenge = ZiffernLegen(FuenfzehnStellen(wert), anfang, ganz);
+  std::size_t bruch = laenge - ganz;
+  if (bruch <= m.stellen) {
+    std::memset(anfang + laenge, '0', m.stellen - bruch);
+  } else if (anfang[ganz + m.stellen] >= '5') {
+    char* q = anfang + ganz + m.stellen;
+    while (q > anfang && *(q - 1) == '9') *--q = '0';
+    if (q > anfang) {
+      ++*(q - 1);
     } else {
-      ganz = d.ziffern + std::string(n - d.ziffern.size(), '0');
-      bruch.clear();
+      *--anfang = '1';
+      ++ganz;
     }
-  } else {
-    ganz.clear();
-    bruch = std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.ziffern;
   }
+  while (ganz > 0 && *anfang == '0') ++anfang, --ganz;
+  while (ganz < m.mindestGanz) *--anfang = '0', ++ganz;
+  std::size_t behalten = m.stellen;
+  while (behalten > m.mindestBruch && anfang[ganz + behalten - 1] == '0') --behalten;
+  std::string_view ziffern(anfang, ganz + behalten);
+  bool nichtNull = ziffern.find_first_not_of('0') != std::string_view::npos;
+  std::string text;
+  text.reserve(ziffern.size() + dezimalzeichen.size() + 1);
+  if (wert < 0 && nichtNull) text.push_back('-');
+  text.append(ziffern.substr(0, ganz));
+  if (behalten > 0) text.append(dezimalzeichen).append(ziffern.substr(ganz));
+  return text;
 }
 
-// Rounds the decimal digits ganz.bruch half away from zero to `stellen`
-// fraction digits.
-void Runden(std::string& ganz, std::string& bruch, std::size_t stellen) {
-  if (bruch.size() <= stellen) {
-    bruch.append(stellen - bruch.size(), '0');
+bool Innerhalb(std::string_view teil, const std::string& text) {
+  std::less_equal<const char*> le;
+  return le(text.data(), teil.data()) && le(teil.data(), text.data() + text.size());
+}
+
+// One left-to-right pass from the first occurrence `erste`, continuing after
+// each replaced occurrence; in place when the lengths are equal (and neither
+// text is a view into the target).
+void EinDurchgang(std::string_view finde, std::string_view ersatz, std::string& ziel,
+                  std::size_t erste) {
+  if (finde.size() == ersatz.size() && !Innerhalb(finde, ziel) && !Innerhalb(ersatz, ziel)) {
+    for (std::size_t p = erste; p != std::string::npos; p = ziel.find(finde, p + finde.size()))
+      ziel.replace(p, finde.size(), ersatz);
     return;
   }
-  bool aufrunden = bruch[stellen] >= '5';
-  bruch.resize(stellen);
-  if (!aufrunden) return;
-  for (std::size_t i = bruch.size(); i-- > 0;) {
-    if (bruch[i] != '9') {
-      ++bruch[i];
-      return;
-    }
-    bruch[i] = '0';
-  }
-  for (std::size_t i = ganz.size(); i-- > 0;) {
-    if (ganz[i] != '9') {
-      ++ganz[i];
-      return;
-    }
-    ganz[i] = '0';
-  }
-  ganz.insert(ganz.begin(), '1');
-}
-
-std::string OhneNullenRechts(std::string s) {
-  while (!s.empty() && s.back() == '0') s.pop_back();
-  return s;
-}
-
-}  // namespace
-
-// Scanning the text once keeps this linear: the prefix already written
-// (`aus`) never holds the find text, so the first occurrence is always the
-// one that ends at the byte just appended. A replacement is pushed back onto
-// the input (`stapel`, reversed) so that occurrences it forms with its
-// neighbours are found as well, exactly as searching again from the start.
-void Ersetzen(std::string_view finde, std::string_view ersatz, std::string& ziel) {
-  if (finde.empty() || ziel.find(finde) == std::string::npos ||
-      ersatz.find(finde) != std::string_view::npos)
-    return;
   std::string aus;
+  aus.reserve(ziel.size() + (ersatz.size() > finde.size() ? ziel.size() / 4 : 0));
+  std::size_t i = 0;
+  for (std::size_t p = erste; p != std::string::npos; p = ziel.find(finde, i)) {
+    aus.append(ziel, i, p - i).append(ersatz);
+    i = p + finde.size();
+  }
+  aus.append(ziel, i);
+  ziel = std::move(aus);
+}
+
+// The general case, still linear: the prefix already written (`aus`) never
+// holds the find text, so the first occurrence is always the one that ends at
+// the byte just appended. A replacement is pushed back onto the input
+// (`stapel`, reversed) so that occurrences it forms with its neighbours are
+// found as well, exactly as searching again from the start.
+void MitNachschieben(std::string_view finde, std::string_view ersatz, std::string& ziel,
+                     std::size_t erste) {
+  std::string aus(ziel, 0, erste);
   aus.reserve(ziel.size());
   std::string stapel;
-  std::size_t i = 0;
+  const char letztes = finde.back();
+  std::size_t i = erste;
   for (;;) {
     char c;
     if (!stapel.empty()) {
@@ -106,13 +159,34 @@ void Ersetzen(std::string_view finde, std::string_view ersatz, std::string& ziel
       break;
     }
     aus.push_back(c);
-    if (aus.size() >= finde.size() &&
+    if (c == letztes && aus.size() >= finde.size() &&
         std::string_view(aus).substr(aus.size() - finde.size()) == finde) {
       aus.resize(aus.size() - finde.size());
       stapel.append(ersatz.rbegin(), ersatz.rend());
     }
   }
   ziel = std::move(aus);
+}
+
+}  // namespace
+
+// Replacing occurrence after occurrence in one pass gives the same text as
+// searching again from the start whenever no replacement can take part in a
+// new occurrence: a one-character find text (every occurrence is that
+// character, and the replacement does not hold it), or a non-empty
+// replacement sharing no character with the find text (a new occurrence
+// would have to overlap it). Otherwise, e.g. "ab" → "" on "aabb", the
+// replacements are pushed back and scanned again.
+void Ersetzen(std::string_view finde, std::string_view ersatz, std::string& ziel) {
+  if (finde.empty()) return;
+  std::size_t erste = ziel.find(finde);
+  if (erste == std::string::npos || ersatz.find(finde) != std::string_view::npos) return;
+  bool einDurchgang = finde.size() == 1 ||
+                      (!ersatz.empty() && ersatz.find_first_of(finde) == std::string_view::npos);
+  if (einDurchgang)
+    EinDurchgang(finde, ersatz, ziel, erste);
+  else
+    MitNachschieben(finde, ersatz, ziel, erste);
 }
 
 bool DezimalzahlLesen(std::string_view text, double& wert) {
@@ -193,35 +267,18 @@ double ZahlLesen(std::string_view text) {
 
 // A pattern is integer placeholders, optionally "." and fraction
 // placeholders: "0" digits are always written, "#" digits only when
-// significant. "##0.0##" writes 3.14159 as "3.142" and 2 as "2.0".
+// significant. "##0.0##" writes 3.14159 as "3.142" and 2 as "2.0". The digits
+// are worked out in a stack buffer; only the result is allocated.
 std::string ZahlFormat(double wert, std::string_view muster, std::string_view dezimalzeichen) {
   if (!std::isfinite(wert)) wert = 0;
-  std::size_t punkt = muster.find('.');
-  std::string_view ganzMuster = muster.substr(0, punkt);
-  std::string_view bruchMuster =
-      punkt == std::string_view::npos ? std::string_view() : muster.substr(punkt + 1);
-  std::size_t mindestGanz = 0, stellen = 0, mindestBruch = 0;
-  for (char c : ganzMuster)
-    if (c == '0') ++mindestGanz;
-  for (char c : bruchMuster) {
-    if (c == '0' || c == '#') ++stellen;
-    if (c == '0') mindestBruch = stellen;
+  Muster m = MusterLesen(muster);
+  std::size_t groesse = Puffergroesse(m);
+  if (groesse <= 1024) {
+    char puffer[1024];
+    return Formatieren(wert, m, dezimalzeichen, puffer);
   }
-  std::string ganz, bruch;
-  InGanzUndBruch(wert, ganz, bruch);
-  Runden(ganz, bruch, stellen);
-  std::size_t erste = ganz.find_first_not_of('0');
-  ganz = erste == std::string::npos ? std::string() : ganz.substr(erste);
-  if (ganz.size() < mindestGanz) ganz.insert(0, mindestGanz - ganz.size(), '0');
-  while (bruch.size() > mindestBruch && bruch.back() == '0') bruch.pop_back();
-  bool nichtNull = (ganz + bruch).find_first_not_of('0') != std::string::npos;
-  std::string text = wert < 0 && nichtNull ? "-" : "";
-  text += ganz;
-  if (!bruch.empty()) {
-    text += dezimalzeichen;
-    text += bruch;
-  }
-  return text;
+  std::string puffer(groesse, '\0');
+  return Formatieren(wert, m, dezimalzeichen, puffer.data());
 }
 
 std::string PunktFormat(double wert, std::string_view muster) {
@@ -233,22 +290,35 @@ std::string PunktFormat(double wert, std::string_view muster) {
 std::string StrZahl(double wert) {
   if (!std::isfinite(wert) || wert == 0) return " 0";
   Dezimalziffern d = FuenfzehnStellen(wert);
-  std::string text = wert < 0 ? "-" : " ";
-  std::string ziffern = OhneNullenRechts(d.ziffern);
+  std::size_t n = 15;
+  while (n > 1 && d.ziffern[n - 1] == '0') --n;
+  char puffer[40];
+  char* p = puffer;
+  *p++ = wert < 0 ? '-' : ' ';
   if (d.exponent >= 15 || d.exponent < -4) {
-    text += ziffern.substr(0, 1);
-    if (ziffern.size() > 1) text += "." + ziffern.substr(1);
-    std::string exp = std::to_string(std::abs(d.exponent));
-    if (exp.size() < 2) exp.insert(0, "0");
-    text += (d.exponent < 0 ? "E-" : "E+") + exp;
-    return text;
+    *p++ = d.ziffern[0];
+    if (n > 1) {
+      *p++ = '.';
+      p = std::copy(d.ziffern + 1, d.ziffern + n, p);
+    }
+    *p++ = 'E';
+    *p++ = d.exponent < 0 ? '-' : '+';
+    int betrag = std::abs(d.exponent);
+    if (betrag < 10) *p++ = '0';
+    p = std::to_chars(p, puffer + sizeof puffer, betrag).ptr;
+  } else if (d.exponent >= 0) {
+    std::size_t ganz = static_cast<std::size_t>(d.exponent) + 1;
+    p = std::copy(d.ziffern, d.ziffern + ganz, p);
+    if (n > ganz) {
+      *p++ = '.';
+      p = std::copy(d.ziffern + ganz, d.ziffern + n, p);
+    }
+  } else {
+    *p++ = '.';
+    for (int i = d.exponent; i < -1; ++i) *p++ = '0';
+    p = std::copy(d.ziffern, d.ziffern + n, p);
   }
-  std::string ganz, bruch;
-  InGanzUndBruch(wert, ganz, bruch);
-  bruch = OhneNullenRechts(bruch);
-  text += ganz;
-  if (!bruch.empty()) text += "." + bruch;
-  return text;
+  return std::string(puffer, p);
 }
 
 namespace {
