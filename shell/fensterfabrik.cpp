@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "formula/fenster/texedit.h"
 #include "kit/fenster/baukasten.h"
 #include "shell/downvrml.h"
 #include "gui/fenstermasse.h"
@@ -73,6 +74,7 @@ QWidget* FensterErzeugen(Fenster art, Anwendungszustand& zustand,
     case Fenster::GeometrieInfo: fenster = new GeometrieInfo; break;
     case Fenster::DownVRML: fenster = new DownVRML; break;
     case Fenster::TmpVerzeichnis: fenster = new TmpVerzeichnis(zustand); break;
+    case Fenster::TexEdit: fenster = new TexEdit; break;
     case Fenster::Baukasten: {
       auto* kasten = new baukasten(zustand.vrml, zustand.kit, zustand.kitFarben,
                                    zustand.programmStartText);
@@ -87,8 +89,7 @@ QWidget* FensterErzeugen(Fenster art, Anwendungszustand& zustand,
     case Fenster::Form50:
     case Fenster::Form35:
     case Fenster::Form43:
-    case Fenster::Vektorrechner:
-    case Fenster::TexEdit: fenster = Platzhalter(b); break;
+    case Fenster::Vektorrechner: fenster = Platzhalter(b); break;
   }
   fenster->setObjectName(QString::fromUtf8(b.name));
   fenster->setAttribute(Qt::WA_DeleteOnClose);
