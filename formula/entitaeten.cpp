@@ -4,6 +4,8 @@
 // in HTML or XHTML, knows them.
 #include "formula/entitaeten.h"
 
+#include "formula/formelzeichen.h"
+
 #include <algorithm>
 #include <string>
 #include <unordered_map>
@@ -328,6 +330,29 @@ std::size_t EntitaetLaenge(std::u32string_view t, std::size_t pos) {
     ++i;
   if (i == pos + 1 || i >= t.size() || t[i] != U';') return 0;
   return EntitaetNamens(t.substr(pos + 1, i - pos - 1)) ? i - pos + 1 : 0;
+}
+
+std::string EntitaetenAlsZeichen(std::string_view utf8) {
+  const std::u32string t = formel::Dekodieren(utf8);
+  std::u32string aus;
+  aus.reserve(t.size());
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const std::size_t laenge = t[i] == U'&' ? EntitaetLaenge(t, i) : 0;
+    if (laenge == 0) {
+      aus.push_back(t[i]);
+      continue;
+    }
+    const std::u32string_view innen = std::u32string_view(t).substr(i + 1, laenge - 2);
+    if (innen[0] != U'#') {
+      aus.push_back(EntitaetNamens(innen)->zeichen);
+    } else {
+      const bool hex = innen.size() > 1 && (innen[1] == U'x' || innen[1] == U'X');
+      aus.push_back(char32_t(std::stoul(formel::Kodieren(std::u32string(innen.substr(hex ? 2 : 1))),
+                                        nullptr, hex ? 16 : 10)));
+    }
+    i += laenge - 1;
+  }
+  return formel::Kodieren(aus);
 }
 
 }  // namespace orvalo

@@ -8,6 +8,7 @@
 // formula editor is written from the same table.
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace orvalo {
@@ -27,6 +28,10 @@ const Entitaet* EntitaetNamens(std::u32string_view name);
 // Length of the entity that starts with the "&" at `pos` ("&alpha;" gives 7),
 // 0 when the text there is no known entity or valid numeric reference.
 std::size_t EntitaetLaenge(std::u32string_view text, std::size_t pos);
+
+// The text with every known entity and valid numeric reference replaced by
+// its character ("&alpha;" → "α"), for outputs that are not markup (TeX).
+std::string EntitaetenAlsZeichen(std::string_view utf8);
 
 // True for code points that XML 1.0 allows as characters.
 bool XmlZeichen(char32_t c);

@@ -86,6 +86,9 @@ TexEdit::TexEdit(QWidget* eltern) : QWidget(eltern), programmverzeichnis_(Progra
   Combo3->setInsertPolicy(QComboBox::NoInsert);
   Combo3->setFont(QFont(QStringLiteral("Courier New"), 10, QFont::Bold));
   Combo3->setStyleSheet(QString::fromLatin1(kFeldStil));
+  // Keys reach the field through the combo box (its focus widget on a real
+  // screen) or the line edit itself: Enter and Escape are caught on both.
+  Combo3->installEventFilter(this);
   Combo3->lineEdit()->installEventFilter(this);
   Text1 = Feld(this, QStringLiteral("Text1"));
   Text1->hide();
@@ -275,7 +278,7 @@ void TexEdit::MathMLPlatzieren() {
 
 bool TexEdit::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (objekt == mathmlLinks_ && ereignis->type() == QEvent::Resize) MathMLPlatzieren();
-  if (objekt == Combo3->lineEdit() && ereignis->type() == QEvent::KeyPress) {
+  if ((objekt == Combo3 || objekt == Combo3->lineEdit()) && ereignis->type() == QEvent::KeyPress) {
     const int taste = static_cast<QKeyEvent*>(ereignis)->key();
     if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
       FormelUebernehmen();

@@ -127,14 +127,14 @@ class TexEditTest : public QObject {
                                  QStringLiteral("vek(AB) = vec(1|2|3)")};
     for (const QString& f : formeln) {
       Tippen(*t, f);
-      QTest::keyClick(t->Combo3->lineEdit(), Qt::Key_Return);
+      QTest::keyClick(t->Combo3, Qt::Key_Return);
     }
     QCOMPARE(t->Combo3->count(), 3);
     // Escape removes the chosen entry.
     Tippen(*t, QStringLiteral("weg"));
-    QTest::keyClick(t->Combo3->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(t->Combo3, Qt::Key_Return);
     QCOMPARE(t->Combo3->count(), 4);
-    QTest::keyClick(t->Combo3->lineEdit(), Qt::Key_Escape);
+    QTest::keyClick(t->Combo3, Qt::Key_Escape);
     QCOMPARE(t->Combo3->count(), 3);
 
     QTemporaryDir ordner;
