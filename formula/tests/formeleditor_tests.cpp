@@ -90,9 +90,9 @@ TEST(FormelEditor, VorschauSeiten) {
 // The shipped reference page is the one the table writes, and it names every
 // entity of the table.
 TEST(FormelEditor, SonderzeichenSeite) {
+  // The tests run in the source tree.
   const char* quelle = std::getenv("ORVALO_SOURCE_DIR");
-  ASSERT_NE(quelle, nullptr);
-  auto datei = TextDateiLesen(std::string(quelle) + "/data/Formel/sonder.htm");
+  auto datei = TextDateiLesen(std::string(quelle ? quelle : ".") + "/data/Formel/sonder.htm");
   ASSERT_TRUE(datei.has_value()) << "data/Formel/sonder.htm fehlt (formula_sonderseite)";
   const std::string seite = SonderzeichenSeite();
   EXPECT_EQ(*datei, seite) << "data/Formel/sonder.htm neu schreiben: build/formula/formula_sonderseite";
