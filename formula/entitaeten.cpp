@@ -269,6 +269,14 @@ const Entitaet kEntitaeten[] = {
     {"clubs", 0x2663, "Satzzeichen und Sonstiges", "Kreuz (Spielkarte)"},
     {"hearts", 0x2665, "Satzzeichen und Sonstiges", "Herz"},
     {"diams", 0x2666, "Satzzeichen und Sonstiges", "Karo"},
+    // Short forms as in TeX, which teachers type out of habit; the pages get
+    // the entity of the right-hand name.
+    {"neq", 0x2260, "Kurzformen wie in TeX", "ungleich, wie &amp;ne;", "ne"},
+    {"leq", 0x2264, "Kurzformen wie in TeX", "kleiner oder gleich, wie &amp;le;", "le"},
+    {"geq", 0x2265, "Kurzformen wie in TeX", "größer oder gleich, wie &amp;ge;", "ge"},
+    {"cdot", 0x22C5, "Kurzformen wie in TeX", "Malpunkt, wie &amp;sdot;", "sdot"},
+    {"pm", 0x00B1, "Kurzformen wie in TeX", "plus-minus, wie &amp;plusmn;", "plusmn"},
+    {"infty", 0x221E, "Kurzformen wie in TeX", "unendlich, wie &amp;infin;", "infin"},
 };
 
 // Longest name of the table, and the most digits a numeric reference may
@@ -318,6 +326,14 @@ const Entitaet* EntitaetNamens(std::u32string_view name) {
   }();
   auto it = kNamen.find(std::u32string(name));
   return it == kNamen.end() ? nullptr : it->second;
+}
+
+std::u32string EntitaetFuerSeite(std::u32string_view entitaet) {
+  if (entitaet.size() > 2 && entitaet[1] != U'#') {
+    const Entitaet* e = EntitaetNamens(entitaet.substr(1, entitaet.size() - 2));
+    if (e && !e->gleich.empty()) return U"&" + std::u32string(e->gleich.begin(), e->gleich.end()) + U";";
+  }
+  return std::u32string(entitaet);
 }
 
 std::size_t EntitaetLaenge(std::u32string_view t, std::size_t pos) {

@@ -18,12 +18,17 @@ struct Entitaet {
   char32_t zeichen;              // the code point it stands for
   std::string_view gruppe;       // heading of the reference page
   std::string_view bedeutung;    // German description
+  std::string_view gleich = {};  // a short form's entity of the pages ("neq" → "ne")
 };
 
 std::span<const Entitaet> BekannteEntitaeten();
 
 // The entity with this name (case-sensitive), or nullptr.
 const Entitaet* EntitaetNamens(std::u32string_view name);
+
+// The entity as the pages get it: a short form becomes the entity that every
+// browser knows ("&neq;" → "&ne;"), anything else stays as it is.
+std::u32string EntitaetFuerSeite(std::u32string_view entitaet);
 
 // Length of the entity that starts with the "&" at `pos` ("&alpha;" gives 7),
 // 0 when the text there is no known entity or valid numeric reference.

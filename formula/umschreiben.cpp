@@ -138,7 +138,7 @@ void EntitaetenErsetzen(Text& t, Entitaeten& tabelle) {
       neu.push_back(t[i]);
       continue;
     }
-    Text entitaet = t.substr(i, laenge);
+    Text entitaet = EntitaetFuerSeite(std::u32string_view(t).substr(i, laenge));
     auto [it, neuerSlot] = slots.try_emplace(entitaet, int(tabelle.texte.size()) + 1);
     if (neuerSlot) tabelle.texte.push_back(std::move(entitaet));
     neu.push_back(Platzhalter(it->second));

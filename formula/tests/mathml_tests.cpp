@@ -158,6 +158,8 @@ TEST(MathML, NurGueltigeEntitaeten) {
   const Fall faelle[] = {
       {"&alpha;&#960;&#x3C0;&OverBar;", "<mo>&alpha;</mo><mo>&#960;</mo><mo>&#x3C0;</mo><mo>&OverBar;</mo>"},
       {"&1;", "<mo>&amp;</mo><mn>1</mn><mi>;</mi>"},
+      // Short forms as in TeX give the entity that browsers know.
+      {"&neq;&ne;&leq;", "<mo>&ne;</mo><mo>&ne;</mo><mo>&le;</mo>"},
       {"&#0;", "<mo>&amp;</mo><mn>0</mn><mi>;</mi>"},
       {"&&;", "<mo>&amp;</mo><mo>&amp;</mo><mi>;</mi>"},
       {"&a b;", "<mo>&amp;</mo><mi>a</mi><mi>&nbsp;</mi><mi>b</mi><mi>;</mi>"},
