@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "formula/entitaeten.h"
 #include "formula/formelzeichen.h"
 #include "formula/klammerbaum.h"
 #include "formula/mathml.h"
@@ -57,9 +58,8 @@ constexpr Relation kRelationen[] = {
 
 bool IstOperator(char32_t c) {
   static constexpr std::u32string_view kOperatoren = U"+-\u00B7:{}[]\\|";
-  char32_t rang = Rang(c);
   return (c != 0 && kOperatoren.find(c) != std::u32string_view::npos) ||
-         (rang >= 0xC8 && rang <= 0xC7 + kSichtbarePlatzhalter);
+         (IstPlatzhalter(c) && PlatzhalterSlot(c) <= kSichtbarePlatzhalter);
 }
 bool IstZahlzeichen(char32_t c) { return IstZiffer(c) || c == U'.' || c == U','; }
 
@@ -88,20 +88,79 @@ class Ausgabe {
   Text text_;
 };
 
-// "x_(…)" and "x^(…)": the group after the operator gets the opening and
-// closing markers of the sub- or superscript.
-void SkriptMarkieren(Text& t, Klammerbaum& baum, std::size_t i, Ausgabe& aus) {
-  if (i + 1 >= t.size() || (t[i + 1] != U'_' && t[i + 1] != U'^')) return;
-  bool index = t[i + 1] == U'_';
-  aus.Fragment(index ? U"<msub>" : U"<msup>");
-  if (i + 2 >= t.size()) return;
-  std::size_t zu = baum.Schliessende(i + 2);
-  if (t[i + 2] == U'(' || t[i + 2] == U')') baum.Loeschen(i + 2);
-  t[i + 2] = index ? kIndexAuf : kHochAuf;
-  if (zu != Klammerbaum::kKeine) {
-    baum.Loeschen(zu);
-    t[zu] = index ? kIndexZu : kHochZu;
+// The start and end markers of every construct that the emission writes as
+// one element: a script after its end applies to the whole construct.
+constexpr std::pair<char32_t, char32_t> kKonstruktPaare[] = {
+    {kQuadratStart, kQuadratEnde}, {kBruchStart, kBruchEnde}, {kWurzelStart, kWurzelEnde},
+    {kUnterStart, kUnterEnde},     {kUeberStart, kUeberEnde}, {kVektorStart, kVektorEnde},
+    {kDetStart, kDetEnde},         {kDreiStart, kDreiEnde},
+};
+
+// For every start marker the position of its end marker (kKeine otherwise).
+std::vector<std::size_t> KonstruktEnden(const Text& t) {
+  std::vector<std::size_t> ende(t.size(), Klammerbaum::kKeine), offen;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    for (const auto& [start, schluss] : kKonstruktPaare) {
+      if (t[i] == start) offen.push_back(i);
+      if (t[i] == schluss && !offen.empty() && t[offen.back()] == start) {
+        ende[offen.back()] = i;
+        offen.pop_back();
+      }
+    }
   }
+  return ende;
+}
+
+void Markieren(Text& t, Klammerbaum& baum, std::size_t pos, char32_t marke) {
+  if (t[pos] == U'(' || t[pos] == U')') baum.Loeschen(pos);
+  t[pos] = marke;
+}
+
+// "x_(…)" and "x^(…)" with the operator at `op`: the group after it gets the
+// opening and closing markers of the sub- or superscript. "x_(1)^(2)" is one
+// <msubsup>.
+void SkriptMarkieren(Text& t, Klammerbaum& baum, std::size_t op, Ausgabe& aus) {
+  if (op >= t.size() || (t[op] != U'_' && t[op] != U'^')) return;
+  const bool index = t[op] == U'_';
+  const std::size_t auf = op + 1;
+  if (auf >= t.size()) {
+    aus.Fragment(index ? U"<msub>" : U"<msup>");
+    return;
+  }
+  const std::size_t zu = baum.Schliessende(auf);
+  if (index && zu != Klammerbaum::kKeine && zu + 2 < t.size() && t[auf] == U'(' &&
+      t[zu + 1] == U'^' && t[zu + 2] == U'(') {
+    const std::size_t zu2 = baum.Schliessende(zu + 2);
+    if (zu2 != Klammerbaum::kKeine) {
+      aus.Fragment(U"<msubsup>");
+      Markieren(t, baum, auf, kIndexAuf);
+      Markieren(t, baum, zu, kIndexHochMitte);
+      Markieren(t, baum, zu + 2, kHochAuf);
+      Markieren(t, baum, zu2, kIndexHochZu);
+      return;
+    }
+  }
+  aus.Fragment(index ? U"<msub>" : U"<msup>");
+  Markieren(t, baum, auf, index ? kIndexAuf : kHochAuf);
+  if (zu != Klammerbaum::kKeine) Markieren(t, baum, zu, index ? kIndexZu : kHochZu);
+}
+
+bool IstWeitererBuchstabe(char32_t c) {
+  return (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x370 && c <= 0x4FF) ||
+         c == 0xB5;
+}
+
+// A character of the user's text that no rule of the markup takes: written as
+// itself, a letter as identifier, anything else as operator, escaped for XML.
+// The markup's own characters ("#", "/", "^", "_"), control characters and
+// values outside text write nothing.
+void AnderesZeichen(char32_t c, Ausgabe& aus) {
+  if (c >= 0xDC80 && c <= 0xDCFF) c -= 0xDC00;  // a byte of invalid UTF-8, read as Latin-1
+  if (IstMarke(c) || IstPlatzhalter(c) || c == kFueller || !XmlZeichen(c) || c < 0x20 ||
+      (c >= 0x7F && c < 0xA0) || c == U'#' || c == U'/' || c == U'^' || c == U'_')
+    return;
+  Text inhalt = c == U'&' ? U"&amp;" : c == U'"' ? U"&quot;" : Text(1, c);
+  aus.Element(IstWeitererBuchstabe(c) ? U"mi" : U"mo", inhalt);
 }
 
 // Emits the character at i; returns the last position it used.
@@ -110,9 +169,11 @@ std::size_t ZeichenAusgeben(const Text& t, std::size_t i, Ausgabe& aus) {
   const char32_t naechstes = i + 1 < t.size() ? t[i + 1] : 0;
   if (c == kIndexAuf || c == kHochAuf) {
     aus.Fragment(U"<mrow>");
-  } else if (c == kIndexZu || c == kHochZu) {
+  } else if (c == kIndexZu || c == kHochZu || c == kIndexHochZu) {
     aus.Fragment(U"</mrow>");
-    aus.Fragment(c == kIndexZu ? U"</msub>" : U"</msup>");
+    aus.Fragment(c == kIndexZu ? U"</msub>" : c == kHochZu ? U"</msup>" : U"</msubsup>");
+  } else if (c == kIndexHochMitte) {
+    aus.Fragment(U"</mrow>");
   } else if (auto it = Strukturmarken().find(c); it != Strukturmarken().end()) {
     aus.Fragment(it->second);
   } else if (c == U'p' && naechstes == U'i') {
@@ -141,15 +202,31 @@ std::size_t ZeichenAusgeben(const Text& t, std::size_t i, Ausgabe& aus) {
       aus.Fragment(r.fragment);
       return r.zweites != 0 ? i + 1 : i;
     }
+    AnderesZeichen(c, aus);
   }
   return i;
 }
 
+// A script after a construct's end marker opens before the construct's start;
+// other markers carry no script.
+// A vector or determinant (several elements) as base is framed by an <mrow>.
 void Emittieren(Text& t, Ausgabe& aus) {
   Klammerbaum baum(t);
+  const std::vector<std::size_t> ende = KonstruktEnden(t);
+  std::vector<bool> rahmenZu(t.size(), false);
   for (std::size_t i = 0; i < t.size(); ++i) {
-    SkriptMarkieren(t, baum, i, aus);
-    i = ZeichenAusgeben(t, i, aus);
+    const std::size_t basis = IstMarke(t[i]) ? ende[i] : i;
+    if (basis != Klammerbaum::kKeine && basis + 1 < t.size() &&
+        (t[basis + 1] == U'^' || t[basis + 1] == U'_')) {
+      SkriptMarkieren(t, baum, basis + 1, aus);
+      if (t[i] == kVektorStart || t[i] == kDetStart) {
+        aus.Fragment(U"<mrow>");
+        rahmenZu[basis] = true;
+      }
+    }
+    const std::size_t bis = ZeichenAusgeben(t, i, aus);
+    if (rahmenZu[i]) aus.Fragment(U"</mrow>");
+    i = bis;
   }
 }
 
@@ -184,7 +261,7 @@ std::vector<Ersetzung> ErsteNachbearbeitung(bool praefix) {
   std::vector<Ersetzung> liste = {{U"&#32;", U"&nbsp;"}, {U"\u00B7", U"&sdot;"}};
   if (!praefix) return liste;
   liste.push_back({U"mstyle", U"m:mstyle"});
-  for (std::u32string_view name : {U"msub", U"msup", U"msqrt", U"mroot", U"mfrac", U"munder",
+  for (std::u32string_view name : {U"msub", U"msup", U"msubsup", U"msqrt", U"mroot", U"mfrac", U"munder",
                                    U"mover", U"munderover", U"mrow", U"mi", U"mo", U"mn"}) {
     liste.push_back({U"<" + Text(name) + U">", U"<m:" + Text(name) + U">"});
     liste.push_back({U"</" + Text(name) + U">", U"</m:" + Text(name) + U">"});

@@ -20,9 +20,19 @@ namespace {
 
 const std::string_view kBeginn = "<!--    Beginn Formel ";
 
+std::string KommentarText(std::string_view text) {
+  std::string aus;
+  aus.reserve(text.size());
+  for (char c : text) {
+    if (c == '-' && !aus.empty() && aus.back() == '-') aus += ' ';
+    aus += c;
+  }
+  return aus;
+}
+
 std::string Block(std::string_view formel) {
   std::string block(kBeginn);
-  block += formel;
+  block += KommentarText(formel);
   block += "    -->\r\n";
   block += MathMLUmwandeln(formel, "");
   block += "\r\n<!--     Ende Formel     -->";

@@ -2,17 +2,18 @@
 // The working text of the formula conversion and its marker characters.
 //
 // The conversion rewrites the markup in place: every construct becomes single
-// marker characters ("(a)/(b)" → "§a$b%"), and a final pass writes one MathML
-// fragment per character. The markers are ordinary code points (U+00A7 "§",
-// U+00DE "Þ" …), so a user who types one of them gets the construct it marks.
-// The text is therefore kept as code points (std::u32string), never as bytes.
+// marker values ("(a)/(b)" → "§a$b%"), and a final pass writes one MathML
+// fragment per value. The text is kept as code points (std::u32string).
 //
-// Two kinds of values lie outside Unicode and so can never come from input:
-//  - entity placeholders (slot k of the entity table): they behave like the
-//    code point U+00C7 + k where the markup rules ask for a character class,
-//    but never collide with a construct marker of the same code;
-//  - the filler, a deleted position that passes skip (positions stay stable
-//    while a pass runs; the text is compacted afterwards).
+// Markers, entity placeholders and the filler all lie outside Unicode, so no
+// character the user types can ever be taken for one of them: "Höhe", "§ 3",
+// "5 %" and "Wert?" come out as typed. Each marker keeps the code of the
+// character that marked its construct in the old 8-bit conversion
+// (Marke(U'%') ends a fraction); the class tests of the bracketing passes
+// ("above U+00E6") read that code through Rang().
+//  - entity placeholders (slot k of the entity table) rank as U+00C7 + k;
+//  - the filler is a deleted position that passes skip (positions stay
+//    stable while a pass runs; the text is compacted afterwards).
 // Bytes of invalid UTF-8 are kept as U+DC80..U+DCFF and written back as the
 // same bytes, so nothing of the input is lost.
 #include <string>
@@ -23,38 +24,44 @@ namespace orvalo::formel {
 
 using Text = std::u32string;
 
+inline constexpr char32_t kMarkenBasis = 0x110000;
+inline constexpr char32_t Marke(char32_t alt) { return kMarkenBasis + alt; }
+
 // Construct markers.
-inline constexpr char32_t kBruchStart = U'\u00A7';       // §
-inline constexpr char32_t kMitte = U'$';
-inline constexpr char32_t kBruchEnde = U'%';
-inline constexpr char32_t kWurzelStart = U'\u00B3';      // ³ root with index
-inline constexpr char32_t kWurzelEnde = U'\u00B2';       // ²
-inline constexpr char32_t kQuadratStart = U'?';
-inline constexpr char32_t kQuadratEnde = U'&';
-inline constexpr char32_t kDreiGruppen = U'\u00DE';      // "#/#"
-inline constexpr char32_t kUnterZeichen = U'\u00DC';     // "/#"
-inline constexpr char32_t kUeberZeichen = U'\u00DD';     // "#/"
-inline constexpr char32_t kVektorStart = U'\u00EF';
-inline constexpr char32_t kVektorTrenner = U'\u00F0';
-inline constexpr char32_t kVektorEnde = U'\u00EE';
-inline constexpr char32_t kDetStart = U'\u00F4';
-inline constexpr char32_t kDetSpalte = U'\u00F5';
-inline constexpr char32_t kDetZeile = U'\u00F6';
-inline constexpr char32_t kDetEnde = U'\u00F7';
-inline constexpr char32_t kOperatorMarke = U'\u00E4';    // ä
-inline constexpr char32_t kUnterStart = U'\u2022';
-inline constexpr char32_t kUnterEnde = U'\u2014';
-inline constexpr char32_t kUeberStartVorher = U'\u201C';
-inline constexpr char32_t kUeberEndeVorher = U'\u2122';
-inline constexpr char32_t kUeberStart = U'\u201D';
-inline constexpr char32_t kUeberEnde = U'\u02DC';
-inline constexpr char32_t kDreiStart = U'\u0161';
-inline constexpr char32_t kDreiTrenner = U'\u203A';
-inline constexpr char32_t kDreiEnde = U'\u0153';
-inline constexpr char32_t kIndexAuf = U'\u00F1';
-inline constexpr char32_t kIndexZu = U'\u00F2';
-inline constexpr char32_t kHochAuf = U'\u00FA';
-inline constexpr char32_t kHochZu = U'\u00FB';
+inline constexpr char32_t kBruchStart = Marke(U'\u00A7');       // §
+inline constexpr char32_t kMitte = Marke(U'$');
+inline constexpr char32_t kBruchEnde = Marke(U'%');
+inline constexpr char32_t kWurzelStart = Marke(U'\u00B3');      // ³ root with index
+inline constexpr char32_t kWurzelEnde = Marke(U'\u00B2');       // ²
+inline constexpr char32_t kQuadratStart = Marke(U'?');
+inline constexpr char32_t kQuadratEnde = Marke(U'&');
+inline constexpr char32_t kDreiGruppen = Marke(U'\u00DE');      // "#/#"
+inline constexpr char32_t kUnterZeichen = Marke(U'\u00DC');     // "/#"
+inline constexpr char32_t kUeberZeichen = Marke(U'\u00DD');     // "#/"
+inline constexpr char32_t kVektorStart = Marke(U'\u00EF');
+inline constexpr char32_t kVektorTrenner = Marke(U'\u00F0');
+inline constexpr char32_t kVektorEnde = Marke(U'\u00EE');
+inline constexpr char32_t kDetStart = Marke(U'\u00F4');
+inline constexpr char32_t kDetSpalte = Marke(U'\u00F5');
+inline constexpr char32_t kDetZeile = Marke(U'\u00F6');
+inline constexpr char32_t kDetEnde = Marke(U'\u00F7');
+inline constexpr char32_t kOperatorMarke = Marke(U'\u00E4');    // ä
+inline constexpr char32_t kUnterStart = Marke(U'\u2022');
+inline constexpr char32_t kUnterEnde = Marke(U'\u2014');
+inline constexpr char32_t kUeberStartVorher = Marke(U'\u201C');
+inline constexpr char32_t kUeberEndeVorher = Marke(U'\u2122');
+inline constexpr char32_t kUeberStart = Marke(U'\u201D');
+inline constexpr char32_t kUeberEnde = Marke(U'\u02DC');
+inline constexpr char32_t kDreiStart = Marke(U'\u0161');
+inline constexpr char32_t kDreiTrenner = Marke(U'\u203A');
+inline constexpr char32_t kDreiEnde = Marke(U'\u0153');
+inline constexpr char32_t kIndexAuf = Marke(U'\u00F1');
+inline constexpr char32_t kIndexZu = Marke(U'\u00F2');
+inline constexpr char32_t kHochAuf = Marke(U'\u00FA');
+inline constexpr char32_t kHochZu = Marke(U'\u00FB');
+// x_1^2: the index closes and the exponent follows inside one <msubsup>.
+inline constexpr char32_t kIndexHochMitte = Marke(U'\u00F3');
+inline constexpr char32_t kIndexHochZu = Marke(U'\u00FD');
 
 inline constexpr int kSichtbarePlatzhalter = 30;
 inline constexpr char32_t kPlatzhalterBasis = 0x200000;
@@ -65,11 +72,14 @@ inline constexpr bool IstPlatzhalter(char32_t c) {
   return c > kPlatzhalterBasis && c < kFueller;
 }
 inline constexpr int PlatzhalterSlot(char32_t c) { return int(c - kPlatzhalterBasis); }
+inline constexpr bool IstMarke(char32_t c) { return c >= kMarkenBasis && c < kPlatzhalterBasis; }
 
-// The code a character has for the class tests of the markup: itself, or
-// U+00C7 + k for the placeholder of slot k.
+// The code a value has for the class tests of the markup: the old code of a
+// marker, U+00C7 + k for the placeholder of slot k, a character itself.
 inline constexpr char32_t Rang(char32_t c) {
-  return IstPlatzhalter(c) ? char32_t(0xC7 + PlatzhalterSlot(c)) : c;
+  return IstPlatzhalter(c) ? char32_t(0xC7 + PlatzhalterSlot(c))
+         : IstMarke(c)     ? c - kMarkenBasis
+                           : c;
 }
 
 inline constexpr bool IstBuchstabe(char32_t c) {
@@ -99,10 +109,9 @@ struct Entitaeten {
   std::vector<Text> texte;  // slot k at index k - 1
 };
 void FesteErsetzungen(Text& t);
+// Only known named entities and valid numeric references become
+// placeholders; any other "&" stays a character of the user's text.
 void EntitaetenErsetzen(Text& t, Entitaeten& tabelle);
-// The entity step one entity at a time over the whole text (what the fast
-// path of EntitaetenErsetzen must agree with).
-void EntitaetenErsetzenSchrittweise(Text& t, Entitaeten& tabelle);
 void KlammerKonstrukte(Text& t);
 void OperandenKlammern(Text& t);
 void PaarKonstrukte(Text& t);
@@ -111,6 +120,9 @@ void DreiGruppen(Text& t);
 // The MathML block of one formula in a page, and the page conversion done
 // step by step over the whole working copy for every span.
 extern const std::string_view kBeginn;
+// A text inside an HTML comment: every "--" is split to "- -", so no text can
+// end the comment early ("x --> 0").
+std::string KommentarText(std::string_view text);
 std::string Block(std::string_view formel);
 std::string FormelnErsetzenSchrittweise(std::string_view seite);
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/programmverzeichnis.h"
+#include "formula/entitaeten.h"
 #include "formula/formelzeichen.h"
 #include "formula/seitenskript.h"
 
@@ -128,7 +129,9 @@ std::string FormelBlock(const std::string& tex, const TexEinstellungen& e) {
 }  // namespace
 
 std::string TexText(std::string_view formel) {
-  Text s = U" " + formel::Dekodieren(formel) + U"\u00A7";
+  // Entities become their characters, which MathJax's TeX input sets; a "&"
+  // that is left would be TeX's alignment sign and is written "\&".
+  Text s = U" " + formel::Dekodieren(EntitaetenAlsZeichen(formel)) + U"\u00A7";
   for (const auto& [finde, ersatz] : kVorbereitung) Ersetze(finde, ersatz, s);
   for (std::size_t p = s.find(U'/'); p != Text::npos; p = s.find(U'/'))
     if (!BruchUmschreiben(s, p)) return {};
@@ -139,7 +142,12 @@ std::string TexText(std::string_view formel) {
     Ersetze(U"\\#", f[1], s);
   }
   for (const auto& [finde, ersatz] : kSchluss) Ersetze(finde, ersatz, s);
-  return formel::Kodieren(s);
+  Text mitUnd;
+  for (char32_t c : s) {
+    if (c == U'&') mitUnd.push_back(U'\\');
+    mitUnd.push_back(c);
+  }
+  return formel::Kodieren(mitUnd);
 }
 
 TexSeite TexSeiteErzeugen(std::string_view formel, const TexEinstellungen& einstellungen) {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "formula/entitaeten.h"
 #include "formula/formelzeichen.h"
 #include "formula/klammerbaum.h"
 
@@ -19,25 +20,60 @@ constexpr char32_t kMalPunkt = U'\u00B7';
 
 // Rewrites of keywords and of the characters that stand for constructs.
 // Order matters: "vek" and "over" produce "#/", which the last three catch.
-const std::pair<std::u32string_view, std::u32string_view> kFesteErsetzungen[] = {
-    {U"vek", U"(&rarr;)#/"}, {U"over", U"(&OverBar;)#/"}, {U"sqrt", U"sqr"},
-    {U"\u00B2", U"^2"},      {U"\u00B3", U"^3"},           {U"*", U"\u00B7"},
-    {U"#/#", U"\u00DE"},     {U"/#", U"\u00DC"},           {U"#/", U"\u00DD"},
-};
+const std::vector<std::pair<Text, Text>>& FesteErsetzungsTabelle() {
+  static const std::vector<std::pair<Text, Text>> kTabelle = {
+      {U"vek", U"(&rarr;)#/"}, {U"over", U"(&OverBar;)#/"}, {U"sqrt", U"sqr"},
+      {U"\u00B2", U"^2"},      {U"\u00B3", U"^3"},           {U"*", U"\u00B7"},
+      {U"#/#", Text(1, kDreiGruppen)}, {U"/#", Text(1, kUnterZeichen)},
+      {U"#/", Text(1, kUeberZeichen)},
+  };
+  return kTabelle;
+}
 
 // "Above U+00E6" in the delimiter sets: the vector and determinant markers and
-// the temporary marks (and every character beyond Latin-1).
-bool UeberE6(char32_t c) { return Rang(c) > 0xE6; }
+// the temporary marks. Characters of the user's text are never in it.
+bool UeberE6(char32_t c) { return (IstMarke(c) || IstPlatzhalter(c)) && Rang(c) > 0xE6; }
 bool Grundtrenner(char32_t c) {
   return c == U'#' || c == U' ' || c == U'-' || c == U'+' || c == kMalPunkt || c == U')' ||
          c == U'(' || UeberE6(c);
 }
 bool BruchRechtsTrenner(char32_t c) {
-  return Grundtrenner(c) || c == U'&' || c == U'=' || c == U'/' || IstBuchstabe(c);
+  return Grundtrenner(c) || c == kQuadratEnde || c == U'=' || c == U'/' || IstBuchstabe(c);
 }
-bool BruchLinksTrenner(char32_t c) { return Grundtrenner(c) || c == U'?'; }
-bool HochTrenner(char32_t c) { return Grundtrenner(c) || c == U'&'; }
-bool IndexTrenner(char32_t c) { return Grundtrenner(c); }
+bool BruchLinksTrenner(char32_t c) { return Grundtrenner(c) || c == kQuadratStart; }
+bool HochTrenner(char32_t c) { return Grundtrenner(c) || c == kQuadratEnde; }
+// An index also ends at "^", so that x_1^2 is x with index 1 and exponent 2,
+// and at the end of a root ("sqrt(a_1)").
+bool IndexTrenner(char32_t c) { return Grundtrenner(c) || c == U'^' || c == kQuadratEnde; }
+
+// The constructs that exist while the operands are bracketed: a root, a
+// vector or a determinant is one operand as a whole ("sqrt(2)/3",
+// "sqr(2)^2").
+bool KonstruktStart(char32_t c) {
+  return c == kQuadratStart || c == kVektorStart || c == kDetStart;
+}
+bool KonstruktEnde(char32_t c) { return c == kQuadratEnde || c == kVektorEnde || c == kDetEnde; }
+
+// For every start marker the position of its end marker and the other way
+// round (kKeine when unmatched); depth counts the enclosing constructs.
+struct Konstrukte {
+  std::vector<std::size_t> partner;
+  std::vector<std::uint32_t> tiefe;
+};
+Konstrukte KonstrukteFinden(const Text& t) {
+  Konstrukte k{std::vector<std::size_t>(t.size(), kKeine), std::vector<std::uint32_t>(t.size(), 0)};
+  std::vector<std::size_t> offen;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (KonstruktEnde(t[i]) && !offen.empty()) {
+      k.partner[i] = offen.back();
+      k.partner[offen.back()] = i;
+      offen.pop_back();
+    }
+    k.tiefe[i] = std::uint32_t(offen.size());
+    if (KonstruktStart(t[i])) offen.push_back(i);
+  }
+  return k;
+}
 
 // Positions of marked characters that a later scan replaces; each is replaced
 // once, so a union-find "next one not yet replaced" keeps repeated ranges cheap.
@@ -82,69 +118,54 @@ void Loeschen(Text& t, Klammerbaum& baum, std::size_t pos, char32_t neu) {
   t[pos] = neu;
 }
 
-// True when every "&" … ";" stretch of the text holds at most one "&": then no
-// replacement can change another entity's text, and one scan is exact.
-bool EinfacheEntitaeten(const Text& t) {
-  int kaufmannsUnd = 0;
-  for (char32_t c : t) {
-    if (c == U'&') ++kaufmannsUnd;
-    if (c == U';') {
-      if (kaufmannsUnd > 1) return false;
-      kaufmannsUnd = 0;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 void FesteErsetzungen(Text& t) {
-  for (const auto& [finde, ersatz] : kFesteErsetzungen) ErsetzenText(Text(finde), Text(ersatz), t);
+  for (const auto& [finde, ersatz] : FesteErsetzungsTabelle()) ErsetzenText(finde, ersatz, t);
 }
 
-// Each distinct "&…;" gets the next slot; all its occurrences become the
-// slot's placeholder. The first "&" without a ";" after it ends the step.
+// Each distinct entity gets the next slot; all its occurrences become the
+// slot's placeholder. One scan: an entity never contains "&", so no
+// replacement can change another. A "&" that starts no entity stays a
+// character of the text.
 void EntitaetenErsetzen(Text& t, Entitaeten& tabelle) {
-  if (EinfacheEntitaeten(t)) {
-    std::unordered_map<Text, int> slots;
-    Text neu;
-    neu.reserve(t.size());
-    std::size_t i = 0;
-    for (; i < t.size(); ++i) {
-      if (t[i] != U'&') {
-        neu.push_back(t[i]);
-        continue;
-      }
-      std::size_t ende = t.find(U';', i + 1);
-      if (ende == Text::npos) break;
-      Text entitaet = t.substr(i, ende - i + 1);
-      auto [it, neuerSlot] = slots.try_emplace(entitaet, int(tabelle.texte.size()) + 1);
-      if (neuerSlot) tabelle.texte.push_back(std::move(entitaet));
-      neu.push_back(Platzhalter(it->second));
-      i = ende;
+  std::unordered_map<Text, int> slots;
+  Text neu;
+  neu.reserve(t.size());
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const std::size_t laenge = t[i] == U'&' ? EntitaetLaenge(t, i) : 0;
+    if (laenge == 0) {
+      neu.push_back(t[i]);
+      continue;
     }
-    neu.append(t, std::min(i, t.size()));
-    t = std::move(neu);
-    return;
+    Text entitaet = EntitaetFuerSeite(std::u32string_view(t).substr(i, laenge));
+    auto [it, neuerSlot] = slots.try_emplace(entitaet, int(tabelle.texte.size()) + 1);
+    if (neuerSlot) tabelle.texte.push_back(std::move(entitaet));
+    neu.push_back(Platzhalter(it->second));
+    i += laenge - 1;
   }
-  // Entities that contain "&": replacing one may change the text of another.
-  EntitaetenErsetzenSchrittweise(t, tabelle);
+  t = std::move(neu);
 }
 
-void EntitaetenErsetzenSchrittweise(Text& t, Entitaeten& tabelle) {
-  for (;;) {
-    std::size_t anfang = t.find(U'&');
-    if (anfang == Text::npos) return;
-    std::size_t ende = t.find(U';', anfang + 1);
-    if (ende == Text::npos) return;
-    tabelle.texte.push_back(t.substr(anfang, ende - anfang + 1));
-    ErsetzenText(tabelle.texte.back(), Text(1, Platzhalter(int(tabelle.texte.size()))), t);
+// The separators "a" and "b" that stand directly inside each "(" (not inside
+// a group nested in it), by the position of that "(".
+std::unordered_map<std::size_t, std::vector<std::size_t>> DirekteTrenner(const Text& t, char32_t a,
+                                                                         char32_t b) {
+  std::unordered_map<std::size_t, std::vector<std::size_t>> direkt;
+  std::vector<std::size_t> offen;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == U'(') offen.push_back(i);
+    else if (t[i] == U')' && !offen.empty()) offen.pop_back();
+    else if (a != 0 && (t[i] == a || t[i] == b) && !offen.empty()) direkt[offen.back()].push_back(i);
   }
+  return direkt;
 }
 
-// vec(…), mat(…), sqr(…): the group closes at the ")" that brings the depth
-// counted from the keyword back to 0; separators inside are replaced on the
-// way (also inside nested groups), then the keyword and "(" become one marker.
+// vec(…), mat(…), sqr(…) (the keyword directly followed by "(", anything else
+// is text): the group closes at the ")" that brings the depth counted from
+// the keyword back to 0; the separators directly inside it are replaced (one
+// inside an inner group, "vec((a|b)|c)", stays), then the keyword and "("
+// become one marker.
 void KlammerKonstrukte(Text& t) {
   struct Art {
     std::u32string_view wort;
@@ -160,16 +181,14 @@ void KlammerKonstrukte(Text& t) {
     std::vector<std::size_t> stellen = Vorkommen(t, art.wort);
     if (stellen.empty()) continue;
     Klammerbaum baum(t);
-    std::vector<std::size_t> trenner;
-    for (std::size_t i = 0; i < t.size(); ++i)
-      if (t[i] != 0 && (t[i] == art.a || t[i] == art.b)) trenner.push_back(i);
-    Vorrat vorrat(std::move(trenner));
+    const auto trenner = DirekteTrenner(t, art.a, art.b);
     for (std::size_t p : stellen) {
       if (t.compare(p, 3, art.wort) != 0) continue;  // swallowed by the one before
+      if (p + 3 >= t.size() || t[p + 3] != U'(') continue;  // a word: "Automat", "Thematik"
       std::size_t auf = baum.ErsteOeffnende(p + 1);
       std::size_t ende = auf == kKeine ? kKeine : baum.Schliessende(auf);
-      vorrat.Verbrauchen(p + 1, ende == kKeine ? t.size() : ende,
-                         [&](std::size_t i) { t[i] = t[i] == art.a ? art.aNeu : art.bNeu; });
+      if (auto it = trenner.find(p + 3); it != trenner.end())
+        for (std::size_t i : it->second) t[i] = t[i] == art.a ? art.aNeu : art.bNeu;
       if (ende != kKeine) Loeschen(t, baum, ende, art.ende);
       for (std::size_t j = p; j < std::min(p + 4, t.size()); ++j)
         Loeschen(t, baum, j, j == p ? art.start : kFueller);
@@ -180,34 +199,67 @@ void KlammerKonstrukte(Text& t) {
 
 namespace {
 
+// Where a left operand that ends with a construct's end marker begins: the
+// construct's start (found by depth); kKeine when it has none.
+std::size_t KonstruktAnfang(const Text& aus, std::size_t ende) {
+  std::size_t tiefe = 0;
+  for (std::size_t j = ende + 1; j-- > 0;) {
+    if (KonstruktEnde(aus[j])) ++tiefe;
+    if (KonstruktStart(aus[j]) && --tiefe == 0) return j;
+  }
+  return kKeine;
+}
+
+// The delimiter that ends an operand starting at `von`. A construct is one
+// piece of the operand: passed over whole when it stands first or when its
+// start is no delimiter (a root), so "sqrt(2)" and "vec(1|2)" right after the
+// operator are the whole operand.
+template <class Trenner>
+std::size_t RechtsEnde(const Text& t, const Konstrukte& k, std::size_t von, Trenner istTrenner) {
+  std::size_t j = von;
+  while (j < t.size()) {
+    const bool ganz = KonstruktStart(t[j]) && k.partner[j] != kKeine &&
+                      (j == von || !istTrenner(t[j]));
+    if (ganz) j = k.partner[j] + 1;
+    else if (istTrenner(t[j])) break;
+    else ++j;
+  }
+  return j;
+}
+
 // "/": both operands get parentheses unless they have them. Processed left to
-// right in one pass: the right scan never passes the next "/" (a delimiter),
-// and the left scan stops at the "(" that the previous operator left.
+// right in one pass; the left scan stops at the "(" that the previous operator
+// left. A root, vector or determinant inside an operand is passed over whole.
 void BruchOperanden(Text& t) {
+  const Konstrukte k = KonstrukteFinden(t);
+  const std::size_t n = t.size();
+  std::vector<std::uint32_t> zu(n + 1, 0);  // ")" to put in front of a position
   Text aus;
-  aus.reserve(t.size() + t.size() / 4);
-  std::size_t rechtsZiel = kKeine;  // delimiter that gets ")" in front
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    char32_t c = t[i];
-    if (i == rechtsZiel) {
-      aus.push_back(U')');
-      rechtsZiel = kKeine;
-      if (c == U' ') continue;
-    }
+  aus.reserve(n + n / 4);
+  for (std::size_t i = 0; i < n; ++i) {
+    const char32_t c = t[i];
+    aus.append(zu[i], U')');
+    if (zu[i] > 0 && c == U' ') continue;
     if (c != U'/') {
       aus.push_back(c);
       continue;
     }
     Text o(1, kOperatorMarke);
-    if (i + 1 >= t.size() || t[i + 1] != U'(') {
-      std::size_t j = i + 1;
-      while (j < t.size() && !BruchRechtsTrenner(t[j])) ++j;
-      rechtsZiel = j;
+    if (i + 1 >= n || t[i + 1] != U'(') {
+      ++zu[RechtsEnde(t, k, i + 1, BruchRechtsTrenner)];
       o.push_back(U'(');
     }
     if (aus.empty() || aus.back() != U')') {
       std::size_t j = aus.size();
-      while (j > 0 && !BruchLinksTrenner(aus[j - 1])) --j;
+      while (j > 0) {
+        const char32_t d = aus[j - 1];
+        const std::size_t anfang = KonstruktEnde(d) && (j == aus.size() || !BruchLinksTrenner(d))
+                                       ? KonstruktAnfang(aus, j - 1)
+                                       : kKeine;
+        if (anfang != kKeine) j = anfang;
+        else if (BruchLinksTrenner(d)) break;
+        else --j;
+      }
       if (j > 0 && aus[j - 1] == U' ')
         aus[j - 1] = U'(';
       else
@@ -216,26 +268,32 @@ void BruchOperanden(Text& t) {
     }
     aus += o;
   }
-  if (rechtsZiel != kKeine) aus.push_back(U')');
+  aus.append(zu[n], U')');
   std::replace(aus.begin(), aus.end(), kOperatorMarke, U'/');
   t = std::move(aus);
 }
 
 // "^" and "_": the exponent or index is bracketed on its right side, and the
-// bracket is followed by a blank. Several operators whose scans end at the
-// same delimiter each put their ") " in front of it.
+// bracket is followed by a blank (an index that ends at "^" is not, so that
+// the exponent follows it). Several operators whose scans end at the same
+// delimiter each put their ")" in front of it. A construct is passed over
+// whole; the scan found for one operator is reused by the next one when that
+// one stands on the same construct depth before the delimiter.
 template <class Trenner>
 void RechtsKlammern(Text& t, char32_t op, Trenner istTrenner) {
+  const Konstrukte k = KonstrukteFinden(t);
   const std::size_t n = t.size();
   std::vector<std::uint32_t> zu(n + 1, 0);
   std::vector<bool> mitKlammer(n, false);
   std::size_t naechster = kKeine;  // next delimiter at or after i, found lazily
+  std::uint32_t tiefe = 0;          // construct depth of that scan
   for (std::size_t i = 0; i < n; ++i) {
     if (t[i] != op) continue;
     if (i + 1 < n && t[i + 1] == U'(' && zu[i + 1] == 0) continue;
-    if (naechster == kKeine || naechster < i + 1) {
-      naechster = i + 1;
-      while (naechster < n && !istTrenner(t[naechster])) ++naechster;
+    const std::uint32_t hier = i + 1 < n ? k.tiefe[i + 1] : 0;
+    if (naechster == kKeine || naechster <= i + 1 || hier != tiefe) {
+      naechster = RechtsEnde(t, k, i + 1, istTrenner);
+      tiefe = hier;
     }
     ++zu[naechster];
     mitKlammer[i] = true;
@@ -243,9 +301,10 @@ void RechtsKlammern(Text& t, char32_t op, Trenner istTrenner) {
   Text aus;
   aus.reserve(n + n / 4);
   for (std::size_t i = 0; i <= n; ++i) {
-    for (std::uint32_t k = 0; k < zu[i]; ++k) aus += U") ";
+    const bool ohneLeer = op == U'_' && i < n && t[i] == U'^';
+    for (std::uint32_t z = 0; z < zu[i]; ++z) aus += ohneLeer ? U")" : U") ";
     if (i == n || (t[i] == U' ' && zu[i] > 0)) continue;
-    aus.push_back(t[i] == op ? op : t[i]);
+    aus.push_back(t[i]);
     if (t[i] == op && mitKlammer[i]) aus.push_back(U'(');
   }
   t = std::move(aus);

@@ -1,12 +1,10 @@
 #include "shell/fensterfabrik.h"
 
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <array>
 
-#include "geometry/fenster/geometrierechner.h"
 #include "common/programmverzeichnis.h"
+#include "formula/fenster/texedit.h"
+#include "geometry/fenster/geometrierechner.h"
 #include "kit/fenster/baukasten.h"
 #include "kit/fenster/objekte.h"
 #include "linalg/fenster/form35.h"
@@ -76,31 +74,6 @@ const Fensterbeschreibung& Beschreibung(Fenster art) {
   return kFenster[static_cast<std::size_t>(art)];
 }
 
-QWidget* Platzhalter(const Fensterbeschreibung& b, const QString& zusatz) {
-  auto* fenster = new QWidget;
-  fenster->setObjectName(QString::fromUtf8(b.name));
-  fenster->setWindowTitle(QString::fromUtf8(b.titel));
-  auto* layout = new QVBoxLayout(fenster);
-  auto* text = new QLabel(
-      QStringLiteral("<p style='font-size:14pt'><b>%1</b> folgt.</p>"
-                     "<p>Dieses Fenster ist in dieser Version noch nicht enthalten.</p>")
-          .arg(QString::fromUtf8(b.titel).trimmed().toHtmlEscaped()));
-  text->setObjectName(QStringLiteral("Platzhaltertext"));
-  text->setWordWrap(true);
-  layout->addWidget(text);
-  if (!zusatz.isEmpty()) {
-    auto* hinweis = new QLabel(zusatz);
-    hinweis->setWordWrap(true);
-    layout->addWidget(hinweis);
-  }
-  layout->addStretch();
-  auto* schliessen = new QPushButton(QStringLiteral("&Schließen"));
-  QObject::connect(schliessen, &QPushButton::clicked, fenster, &QWidget::close);
-  layout->addWidget(schliessen, 0, Qt::AlignRight);
-  fenster->resize(Twips(6000), Twips(3000));
-  return fenster;
-}
-
 QWidget* FensterErzeugen(Fenster art, Anwendungszustand& zustand,
                          const std::function<void(Fenster)>& zeigen) {
   const Fensterbeschreibung& b = Beschreibung(art);
@@ -115,6 +88,7 @@ QWidget* FensterErzeugen(Fenster art, Anwendungszustand& zustand,
     case Fenster::Form50: fenster = new Form50; break;
     case Fenster::Form5: fenster = VektorfensterMitBibliothek(zustand); break;
     case Fenster::Vektorrechner: fenster = new vektorrechner; break;
+    case Fenster::TexEdit: fenster = new TexEdit; break;
     case Fenster::Baukasten: {
       auto* kasten = new baukasten(zustand.vrml, zustand.kit, zustand.kitFarben,
                                    zustand.programmStartText);
@@ -124,8 +98,6 @@ QWidget* FensterErzeugen(Fenster art, Anwendungszustand& zustand,
       break;
     }
     case Fenster::GeometrieRechner: fenster = new GeometrieRechner(zustand.vrml, zustand.kit); break;
-    // Windows of later work: placeholders until their classes exist.
-    case Fenster::TexEdit: fenster = Platzhalter(b); break;
   }
   fenster->setObjectName(QString::fromUtf8(b.name));
   fenster->setAttribute(Qt::WA_DeleteOnClose);

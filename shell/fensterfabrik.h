@@ -1,8 +1,7 @@
 #pragma once
 // Every working window that the main window opens, by kind, and the one
-// function that creates it. A window whose class does not exist yet comes
-// up as a placeholder that says so; the developer of that window replaces
-// the placeholder line in FensterErzeugen() with the real class.
+// function that creates it with the parts of the application state it works
+// on, wired to the windows it opens in turn.
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -41,8 +40,5 @@ const Fensterbeschreibung& Beschreibung(Fenster art);
 // (the kit's "Vektorrechner" menu) are wired to it here.
 QWidget* FensterErzeugen(Fenster art, Anwendungszustand& zustand,
                          const std::function<void(Fenster)>& zeigen);
-
-// The stand-in for a window that belongs to later work.
-QWidget* Platzhalter(const Fensterbeschreibung& b, const QString& zusatz = QString());
 
 }  // namespace orvalo

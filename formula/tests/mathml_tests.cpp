@@ -104,7 +104,6 @@ TEST(MathML, Grenzfaelle) {
       // Unbalanced or incomplete input is written as it comes.
       {"(a)/(b", "<mfrac><mrow><mi>a</mi></mrow><mrow><mi>(</mi><mi>b</mi>", false},
       {"sqr(2", "<msqrt><mn>2</mn>", false},
-      {"a&b", "<mi>a</mi></msqrt><mi>b</mi>", false},
       {"#/#(a)(b)", "</mrow><mrow><mi>(</mi><mi>a</mi><mi>)</mi><mi>(</mi><mi>b</mi><mi>)</mi>",
        false},
       {"vec(1|2",
@@ -136,40 +135,58 @@ TEST(MathML, DreiAusgabeformen) {
 
 TEST(MathML, EntitaetenTabelle) {
   // The same entity twice takes one slot; each distinct one is restored.
+  const char* namen[] = {"alpha", "beta",  "gamma", "delta",  "epsilon", "zeta",  "eta",  "theta",
+                         "iota",  "kappa", "lambda", "mu",    "nu",      "xi",    "pi",   "rho",
+                         "sigma", "tau",   "phi",   "chi",    "psi",     "omega", "Delta", "Sigma",
+                         "Omega", "le",    "ge",    "ne",     "infin",   "sum",   "int"};
   std::string viele;
-  for (int k = 1; k <= 31; ++k) viele += "&e" + std::to_string(k) + ";";
+  for (const char* n : namen) viele += std::string("&") + n + ";&alpha;";
   std::string aus = Rumpf(viele);
-  for (int k = 1; k <= 30; ++k)
-    EXPECT_NE(aus.find("<mo>&e" + std::to_string(k) + ";</mo>"), std::string::npos) << k;
+  for (int k = 0; k < 30; ++k)
+    EXPECT_NE(aus.find(std::string("<mo>&") + namen[k] + ";</mo>"), std::string::npos) << k;
   // Beyond the thirtieth distinct entity nothing is written.
-  EXPECT_EQ(aus.find("e31"), std::string::npos);
+  EXPECT_EQ(aus.find("&int;"), std::string::npos);
   EXPECT_EQ(pruefung::XmlFehler(MathMLUmwandeln(viele, "")), "");
   // Placeholders that share a code with a construct mark stay entities.
   EXPECT_EQ(aus.find("munderover"), std::string::npos);
 }
 
-TEST(MathML, EntitaetenMitKaufmannsUndWieSchrittweise) {
-  using namespace orvalo::formel;
-  // "&a;" is replaced first everywhere, which takes the ";" of "&b&a;".
-  const char* texte[] = {"&a; &b&a;", "&x&y; &y; &x&y;", "&a;&a&a;;&a;", "a&b&c;d&c;&b&c;",
-                         "&&;&;", "&a; &b;"};
-  for (const char* text : texte) {
-    Text schnell = Dekodieren(text), langsam = schnell;
-    Entitaeten a, b;
-    EntitaetenErsetzen(schnell, a);
-    EntitaetenErsetzenSchrittweise(langsam, b);
-    EXPECT_EQ(schnell, langsam) << text;
-    EXPECT_EQ(a.texte, b.texte) << text;
-  }
-  EXPECT_EQ(Rumpf("&a; &b&a;"), "<mo>&a;</mo><mi>&nbsp;</mi></msqrt><mi>b</mi><mo>&a;</mo>");
+// Only known names and numeric references to XML characters are entities;
+// every other "&" is text and reaches the page as "&amp;". (These texts used
+// to be copied through as "entities", and a lone "&" closed a square root.)
+TEST(MathML, NurGueltigeEntitaeten) {
+  const Fall faelle[] = {
+      {"&alpha;&#960;&#x3C0;&OverBar;", "<mo>&alpha;</mo><mo>&#960;</mo><mo>&#x3C0;</mo><mo>&OverBar;</mo>"},
+      {"&1;", "<mo>&amp;</mo><mn>1</mn><mi>;</mi>"},
+      // Short forms as in TeX give the entity that browsers know.
+      {"&neq;&ne;&leq;", "<mo>&ne;</mo><mo>&ne;</mo><mo>&le;</mo>"},
+      {"&#0;", "<mo>&amp;</mo><mn>0</mn><mi>;</mi>"},
+      {"&&;", "<mo>&amp;</mo><mo>&amp;</mo><mi>;</mi>"},
+      {"&a b;", "<mo>&amp;</mo><mi>a</mi><mi>&nbsp;</mi><mi>b</mi><mi>;</mi>"},
+      {"&foo;", "<mo>&amp;</mo><mi>f</mi><mi>o</mi><mi>o</mi><mi>;</mi>"},
+      {"&#xD800;", "<mo>&amp;</mo><mi>x</mi><mi>D</mi><mn>800</mn><mi>;</mi>"},
+      {"a&b", "<mi>a</mi><mo>&amp;</mo><mi>b</mi>"},
+      {"sqr(a&b)", "<msqrt><mi>a</mi><mo>&amp;</mo><mi>b</mi></msqrt>"},
+      {"&<b>;", "<mo>&amp;</mo><mo>&#60;</mo><mi>b</mi><mo>&#62;</mo><mi>;</mi>"},
+  };
+  for (const Fall& f : faelle) Pruefen(f);
 }
 
-TEST(MathML, MarkenImText) {
-  // A marker typed in the formula is taken as its construct.
-  EXPECT_EQ(Rumpf("\xC2\xA7" "a$b%"), "<mfrac><mrow><mi>a</mi></mrow><mrow><mi>b</mi></mrow></mfrac>");
-  EXPECT_EQ(Rumpf("?x&"), "<msqrt><mi>x</mi></msqrt>");
-  // "ä" is the temporary operator mark of the fraction pass: it ends as "/".
-  EXPECT_EQ(Rumpf("\xC3\xA4"), "");
+TEST(MathML, MarkenzeichenSindText) {
+  // The characters that mark constructs inside the converter are ordinary
+  // text when typed (they used to be taken for their constructs).
+  const Fall faelle[] = {
+      {"\xC2\xA7" "a$b%", "<mo>\xC2\xA7</mo><mi>a</mi><mo>$</mo><mi>b</mi><mo>%</mo>"},
+      {"?x&", "<mo>?</mo><mi>x</mi><mo>&amp;</mo>"},
+      {"\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xC3\x84\xC3\x96\xC3\x9C",
+       "<mi>\xC3\xA4</mi><mi>\xC3\xB6</mi><mi>\xC3\xBC</mi><mi>\xC3\x9F</mi><mi>\xC3\x84</mi>"
+       "<mi>\xC3\x96</mi><mi>\xC3\x9C</mi>"},
+      {"\xE2\x80\xA2\xE2\x80\x94\xE2\x80\x9C",
+       "<mo>\xE2\x80\xA2</mo><mo>\xE2\x80\x94</mo><mo>\xE2\x80\x9C</mo>"},
+      {"\"~@\xE2\x82\xAC\xC2\xB0",
+       "<mo>&quot;</mo><mo>~</mo><mo>@</mo><mo>\xE2\x82\xAC</mo><mo>\xC2\xB0</mo>"},
+  };
+  for (const Fall& f : faelle) Pruefen(f);
 }
 
 TEST(Ersetzen, WieDieErsetzungDesSystems) {
@@ -196,5 +213,6 @@ TEST(Zeichen, Utf8OhneVerlust) {
   const std::string texte[] = {"a\xC3\xA4\xE2\x80\xA2\xF0\x9F\x98\x80", "\xFF\xC3", "\xED\xA0\x80",
                                std::string("a\0b", 3)};
   for (const std::string& t : texte) EXPECT_EQ(Kodieren(Dekodieren(t)), t);
-  EXPECT_EQ(Dekodieren("\xC3\xA4"), Text(1, kOperatorMarke));
+  EXPECT_EQ(Dekodieren("\xC3\xA4"), Text(1, U'\u00E4'));
+  EXPECT_NE(Text(1, U'\u00E4'), Text(1, kOperatorMarke));
 }

@@ -35,14 +35,16 @@ TEST(Robustheit, VieleKlammern) {
 
 TEST(Robustheit, ZehntausendEntitaeten) {
   std::string formel;
-  for (int k = 0; k < 10000; ++k) formel += "&e" + std::to_string(k) + "; ";
+  for (int k = 0; k < 10000; ++k) formel += "&#" + std::to_string(k + 100) + "; ";
   std::string aus = MathMLUmwandeln(formel, "");
-  EXPECT_EQ(Anzahl(aus, "<m:mo>&e"), 30u);
+  EXPECT_EQ(Anzahl(aus, "<m:mo>&#"), 30u);
   EXPECT_EQ(pruefung::XmlFehler(aus), "");
-  // Entities with "&" inside go one at a time.
+  // Texts that only look like entities are escaped, however many.
   formel.clear();
   for (int k = 0; k < 2000; ++k) formel += "&x&e" + std::to_string(k) + "; ";
-  EXPECT_EQ(Anzahl(MathMLUmwandeln(formel, "2"), "<mo>&x&e"), 30u);
+  aus = MathMLUmwandeln(formel, "");
+  EXPECT_EQ(Anzahl(aus, "<m:mo>&amp;</m:mo>"), 4000u);
+  EXPECT_EQ(pruefung::XmlFehler(aus), "");
 }
 
 // A megabyte of one piece, repeated: every repetition still gives its

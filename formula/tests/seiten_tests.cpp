@@ -74,6 +74,10 @@ TEST(TexSeite, TexText) {
       {"LN(x)", " \\, \\ln (x)"},
       {"abs(x)", " \\, ABS(x)"},
       {"a#b", " \\, ab"},
+      // Entities as their characters; any other "&" escaped for TeX (both
+      // used to stop MathJax with "Misplaced &").
+      {"&alpha; + &#8721;", " \\, \xCE\xB1 \\, + \\, \xE2\x88\x91"},
+      {"a&b &pi;", " \\, a\\&b \\, \xCF\x80"},
       {"(a+b))/2", ""},
       {"sqrt(x", ""},
   };

@@ -20,7 +20,8 @@ inline std::string XmlDokument(const std::string& mathml) {
   for (std::sregex_iterator it(mathml.begin(), mathml.end(), kEntitaet), ende; it != ende; ++it)
     namen.insert((*it)[1]);
   std::string dok = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE seite [\n";
-  for (const std::string& n : namen) dok += "<!ENTITY " + n + " \"&#x2218;\">\n";
+  for (const std::string& n : namen)
+    if (n != "amp" && n != "lt" && n != "gt" && n != "quot" && n != "apos") dok += "<!ENTITY " + n + " \"&#x2218;\">\n";
   dok += "]>\n<seite xmlns:m=\"http://www.w3.org/1998/Math/MathML\">" + mathml + "</seite>\n";
   return dok;
 }

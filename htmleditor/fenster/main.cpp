@@ -4,11 +4,12 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QStatusBar>
+#include <QPointer>
 #include <QTranslator>
 #include <iostream>
 
 #include "common/programmverzeichnis.h"
+#include "formula/fenster/texedit.h"
 #include "gui/webumgebung.h"
 #include "htmleditor/fenster/form74.h"
 #include "htmleditor/quillon_aufruf.h"
@@ -34,8 +35,16 @@ int main(int argc, char** argv) {
   for (const QString& a : QApplication::arguments().mid(1)) datei.push_back(a.toStdString());
 
   orvalo::Form74 fenster;
-  fenster.formeleditorOeffnen = [&fenster] {
-    fenster.statusBar()->showMessage(QStringLiteral("Der Formeleditor ist noch nicht eingebaut."));
+  // The formula editor: one window, shown again when it is open.
+  QPointer<orvalo::TexEdit> formeleditor;
+  fenster.formeleditorOeffnen = [&formeleditor] {
+    if (!formeleditor) {
+      formeleditor = new orvalo::TexEdit;
+      formeleditor->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    formeleditor->show();
+    formeleditor->raise();
+    formeleditor->activateWindow();
   };
   fenster.Zeigen();
   fenster.Starten(orvalo::StartDatei(datei, orvalo::Programmverzeichnis()));
