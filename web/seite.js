@@ -101,8 +101,34 @@
         zustand.welten.push(await window.OrvaloWelt.weltLaden(leinwand, adresse));
       } catch (fehler) {
         console.error("Welt kann nicht geladen werden: " + adresse + ": " + fehler);
+        leinwand.replaceWith(weltHinweis(leinwand, adresse, fehler));
       }
     }
+  }
+
+  // In place of a world that cannot be shown (not a local file, unreadable):
+  // a German note of the same size instead of a silent black box.
+  function weltHinweis(leinwand, adresse, fehler) {
+    const hinweis = document.createElement("div");
+    hinweis.className = "orvalo-welt-hinweis";
+    hinweis.style.cssText = "box-sizing:border-box;border:1px solid #999;background:#f4f4f4;" +
+      "color:#333;padding:1em;font:14px sans-serif;overflow:auto";
+    hinweis.style.width = leinwand.style.width;
+    hinweis.style.height = leinwand.style.height;
+    const lokal = /^file:/i.test(adresse);
+    hinweis.textContent = lokal
+      ? "Die 3D-Welt kann nicht angezeigt werden: " + adresse + " ist nicht lesbar."
+      : "Diese 3D-Welt wird nicht angezeigt: Es werden nur Welten aus Dateien dieses Rechners geladen (" +
+        adresse + ").";
+    hinweis.dataset.fehler = String(fehler);
+    return hinweis;
+  }
+
+  // Native MathML stretches brackets, bars and arrows only with a maths font.
+  function mathSchriftSetzen() {
+    const stil = document.createElement("style");
+    stil.textContent = 'math { font-family: "DejaVu Math TeX Gyre", "STIX Two Math", math; }';
+    document.head.appendChild(stil);
   }
 
   // The object element of the old MathML plug-in shows as an empty box.
@@ -117,6 +143,7 @@
     const anzahl = mathmlAufbauen();
     const erzwungen = new URLSearchParams(location.search).get("orvalo-mathjax") === "1";
     zustand.darstellung = anzahl === 0 ? "keine" : (!erzwungen && mathmlNativ()) ? "nativ" : "mathjax";
+    if (zustand.darstellung === "nativ") mathSchriftSetzen();
     const arbeiten = [weltenEinbetten()];
     if (zustand.darstellung === "mathjax") arbeiten.push(mathJaxLaden());
     const ergebnisse = await Promise.allSettled(arbeiten);

@@ -3,9 +3,9 @@
 // that every formula became a real MathML element (natively and through
 // MathJax) and that the embedded world was loaded.
 import { execFileSync } from "node:child_process";
-import { mkdirSync, copyFileSync } from "node:fs";
-import { join } from "node:path";
-import { pathToFileURL } from "node:url";
+import { mkdirSync, copyFileSync, writeFileSync } from "node:fs";
+import { dirname, join } from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
 import { browserStarten, seiteOeffnen, pruefen } from "./chromium.mjs";
 
 const [programm, ordner, welt] = process.argv.slice(2);
@@ -64,7 +64,27 @@ try {
   pruefen(z.mjxFehler === 0, "MathJax-Fehler: " + z.mjxFehler);
   await seite.screenshot({ path: join(ordner, "mathjax.png"), fullPage: true });
   pruefen(fehler.length === 0, "Konsolenfehler: " + fehler.join("\n"));
-  console.log("Seitenskript: " + FORMELN + " Formeln nativ und mit MathJax, 1 Welt");
+
+  // A world from elsewhere than this computer is not loaded: a German note
+  // takes its box. Native MathML gets a maths font for stretchy brackets.
+  const skript = pathToFileURL(join(dirname(fileURLToPath(import.meta.url)), "..", "seite.js")).href;
+  const fremd = join(ordner, "fremd.htm");
+  writeFileSync(fremd, '<html XMLNS:m="http://www.w3.org/1998/Math/MathML"><head><script src="' + skript +
+    '"></script></head><body><p><m:math><m:msup><m:mi>x</m:mi><m:mn>2</m:mn></m:msup></m:math></p><embed WIDTH="300" HEIGHT="200" SRC="http://beispiel.invalid/welt.wrl"></body></html>');
+  ({ seite } = await seiteOeffnen(browser));
+  await seite.goto(pathToFileURL(fremd).href);
+  await seite.waitForFunction(() => document.documentElement.dataset.orvaloSeite === "fertig",
+                              null, { timeout: 90000 });
+  const hinweis = await seite.evaluate(() => {
+    const h = document.querySelector(".orvalo-welt-hinweis");
+    const m = document.getElementsByTagNameNS("http://www.w3.org/1998/Math/MathML", "math")[0];
+    return { text: h ? h.textContent : "", breite: h ? h.getBoundingClientRect().width : 0,
+             schrift: m ? getComputedStyle(m).fontFamily : "" };
+  });
+  pruefen(hinweis.text.startsWith("Diese 3D-Welt wird nicht angezeigt"), "Hinweis: " + hinweis.text);
+  pruefen(Math.round(hinweis.breite) === 300, "Breite des Hinweises: " + hinweis.breite);
+  pruefen(hinweis.schrift.includes("DejaVu Math TeX Gyre"), "Formelschrift: " + hinweis.schrift);
+  console.log("Seitenskript: " + FORMELN + " Formeln nativ und mit MathJax, 1 Welt, fremde Welt mit Hinweis");
 } finally {
   await browser.close();
 }
