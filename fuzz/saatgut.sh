@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the seed corpora of the fuzz targets from the shipped data and the
-# tests' inputs, then runs one target on one core.
+# tests' inputs (no length ramp: inputs up to 64 KB from the start), then
+# runs one target on one core.
 #   fuzz/saatgut.sh BUILD-DIR TARGET SECONDS
 # e.g. fuzz/saatgut.sh build-fuzz kit_fuzz 300
 set -eu
@@ -27,6 +28,6 @@ case $ziel in
   formula_fuzz)
     for z in 'x^2+1' 'sqrt(x)/2' 'a_1+b_2' '\frac{1}{2}' '&alpha;+&#8730;2' '(a+b)*(c-d)'; do lege "$z"; done ;;
 esac
-exec "$build/fuzz/$ziel" -max_len=65536 -max_total_time="$sekunden" \
+exec "$build/fuzz/$ziel" -max_len=65536 -len_control=0 -max_total_time="$sekunden" \
   -dict="$quelle/fuzz/woerter/${ziel%_fuzz}.dict" -print_final_stats=1 \
   -artifact_prefix="$build/fund_${ziel}_" "$build/korpus/$ziel" "$saat"
