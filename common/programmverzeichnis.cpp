@@ -1,7 +1,13 @@
 #include "common/programmverzeichnis.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
 #include <system_error>
+
+#include "common/textdatei.h"
 
 namespace fs = std::filesystem;
 
@@ -48,22 +54,66 @@ fs::path EinstellungsDatei() { return Programmverzeichnis() / "3d.txt"; }
 fs::path DatenQuelle() { return TeilOrdner("data"); }
 fs::path WebVerzeichnis() { return TeilOrdner("web"); }
 
-bool ProgrammverzeichnisEinrichten() {
+namespace {
+
+constexpr const char* kGeliefertListe = ".mitgeliefert";
+
+std::set<std::string> GeliefertLesen(const fs::path& ziel) {
+  std::set<std::string> liste;
+  if (auto text = TextDateiLesen(ziel / kGeliefertListe))
+    for (std::string& zeile : Zeilen(*text)) liste.insert(std::move(zeile));
+  return liste;
+}
+
+bool Leer(const fs::path& datei) {
+  std::error_code ec;
+  return fs::file_size(datei, ec) == 0 && !ec;
+}
+
+// Copies one shipped file unless the user has it (or deleted it); true when
+// the file is in place afterwards.
+bool Seeden(const fs::path& quelle, const fs::path& dort, bool schonGeliefert) {
+  std::error_code ec;
+  const bool da = fs::exists(fs::symlink_status(dort, ec));
+  const bool kaputt = da && fs::is_regular_file(dort, ec) && Leer(dort) && !Leer(quelle);
+  if ((da && !kaputt) || (!da && schonGeliefert)) return true;
+  std::ifstream in(quelle, std::ios::binary);
+  if (!in) return false;
+  const std::string bytes(std::istreambuf_iterator<char>(in), {});
+  return !in.bad() && DateiSchreibenAtomar(dort, bytes);
+}
+
+}  // namespace
+
+bool ProgrammverzeichnisEinrichten(std::vector<fs::path>* fehlgeschlagen) {
   std::error_code ec;
   fs::path ziel = Programmverzeichnis();
   fs::create_directories(ziel, ec);
   if (!fs::is_directory(ziel, ec)) return false;
+  AlteTempDateienEntfernen(ziel);
   fs::path quelle = DatenQuelle();
   if (!fs::is_directory(quelle, ec)) return true;
+  const std::set<std::string> geliefert = GeliefertLesen(ziel);
+  std::set<std::string> jetzt = geliefert;
   for (auto it = fs::recursive_directory_iterator(quelle, ec);
        !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-    fs::path relativ = fs::relative(it->path(), quelle, ec);
-    fs::path dort = ziel / relativ;
-    if (it->is_directory(ec)) {
-      fs::create_directories(dort, ec);
-    } else if (!fs::exists(dort, ec)) {
-      fs::copy_file(it->path(), dort, ec);
+    std::error_code fehler;
+    const fs::path relativ = fs::relative(it->path(), quelle, fehler);
+    const fs::path dort = ziel / relativ;
+    if (it->is_directory(fehler)) {
+      fs::create_directories(dort, fehler);
+      continue;
     }
+    const std::string name = relativ.generic_string();
+    if (Seeden(it->path(), dort, geliefert.contains(name)))
+      jetzt.insert(name);
+    else if (fehlgeschlagen)
+      fehlgeschlagen->push_back(dort);
+  }
+  if (jetzt != geliefert) {
+    std::string text;
+    for (const std::string& name : jetzt) text += name + "\r\n";
+    DateiSchreibenAtomar(ziel / kGeliefertListe, text);
   }
   return true;
 }

@@ -10,7 +10,7 @@
 #include "geometry/bericht.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-  if (groesse > 20000) return 0;
+  if (groesse > 65536) return 0;
   std::string text(reinterpret_cast<const char*>(daten), groesse);
   orvalo::Objekttabelle namen;
   orvalo::ObjektEintrag p;

@@ -8,7 +8,7 @@
 #include "kit/modell.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-  if (groesse > 20000) return 0;
+  if (groesse > 65536) return 0;
   std::string skript(reinterpret_cast<const char*>(daten), groesse);
   orvalo::VrmlZustand vrml;
   orvalo::KitZustand kit;

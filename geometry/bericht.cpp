@@ -53,7 +53,8 @@ std::string HtmlText(std::string_view zeile) {
       t += static_cast<char>(c);
       continue;
     }
-    int laenge = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
+    // A continuation byte without its lead byte has no length (and no bits).
+    int laenge = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
     unsigned long code = c & (0x3F >> laenge);
     bool gueltig = laenge > 0 && i + laenge < zeile.size();
     for (int k = 1; gueltig && k <= laenge; ++k) {

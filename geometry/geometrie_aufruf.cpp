@@ -79,9 +79,10 @@ int GeometrieAufgabenLoesen(const std::vector<std::string>& argumente, std::ostr
   GeometrieAngaben angaben;
   if (auto meldung = AngabenLesen(argumente, angaben)) return Falsch(fehler, *meldung);
 
-  std::optional<std::string> inhalt = TextDateiLesen(angaben.aufgaben);
+  LeseFehler grund = LeseFehler::Keiner;
+  std::optional<std::string> inhalt = TextDateiLesen(angaben.aufgaben, &grund);
   if (!inhalt) {
-    fehler << "trivox: Die Datei \"" << angaben.aufgaben << "\" kann nicht gelesen werden.\n";
+    fehler << "trivox: " << LeseFehlerMeldung(angaben.aufgaben, grund) << "\n";
     return 1;
   }
   std::error_code ec;

@@ -13,6 +13,7 @@
 #include <QWebEngineSettings>
 
 #include "common/programmverzeichnis.h"
+#include "gui/fernsperre.h"
 
 namespace orvalo {
 namespace {
@@ -72,6 +73,25 @@ void EinstellungenSetzen(QWebEngineSettings* e) {
 Browsersteuerung::Browsersteuerung(QWidget* parent) : QWebEngineView(parent) {
   EinstellungenSetzen(page()->settings());
   ShimsEinfuegen(page());
+  auto* sperre = new FernSperre(this);
+  page()->setUrlRequestInterceptor(sperre);
+  connect(sperre, &FernSperre::Gesperrt, this, &Browsersteuerung::FernInhaltGesperrt);
+}
+
+// Each file the caller shows may say it once again.
+void Browsersteuerung::StatusLeeren() {
+  if (status_.isEmpty()) return;
+  status_.clear();
+  setStatusTip(status_);
+  emit StatusGeaendert(status_);
+}
+
+void Browsersteuerung::FernInhaltGesperrt(const QUrl& adresse) {
+  if (!status_.isEmpty()) return;
+  status_ = QStringLiteral("Entfernte Inhalte wurden nicht geladen: ") +
+            adresse.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+  setStatusTip(status_);
+  emit StatusGeaendert(status_);
 }
 
 bool Browsersteuerung::IstWelt(const QString& pfad) {
@@ -89,11 +109,13 @@ QUrl Browsersteuerung::AdresseFuer(const QString& pfad) {
 }
 
 void Browsersteuerung::Navigate(const QString& pfad) {
+  StatusLeeren();
   load(AdresseFuer(pfad));
 }
 
 void Browsersteuerung::Refresh() {
   // The caller has just rewritten the file: never show a cached copy.
+  StatusLeeren();
   page()->triggerAction(QWebEnginePage::ReloadAndBypassCache);
 }
 

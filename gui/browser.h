@@ -9,7 +9,10 @@
 //   Drucken()                   prints at once on the default printer (no dialog)
 //   Druckvorschau()             opens the print preview
 //   Bild()                      the view as a picture (copying, printing a world)
-// Pages may read other local files (worlds, MathJax) but nothing remote.
+// Pages may read other local files (worlds, MathJax) but nothing remote: every
+// request for another scheme is blocked (FernSperre), and the first block of a
+// file shown by Navigate or Refresh is said once in Status() (also the
+// control's status tip).
 #include <QImage>
 #include <QString>
 #include <QUrl>
@@ -38,9 +41,20 @@ class Browsersteuerung : public QWebEngineView {
 
   QImage Bild();
 
+  // "" or the note that the shown page asked for remote content.
+  QString Status() const { return status_; }
+
   // Where Navigate(pfad) goes: the world page for ".wrl", else the file.
   static QUrl AdresseFuer(const QString& pfad);
   static bool IstWelt(const QString& pfad);
+
+ signals:
+  void StatusGeaendert(const QString& status);
+
+ private:
+  void FernInhaltGesperrt(const QUrl& adresse);
+  void StatusLeeren();
+  QString status_;
 };
 
 }  // namespace orvalo

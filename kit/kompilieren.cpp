@@ -1,5 +1,6 @@
 #include "kit/kompilieren.h"
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
 
@@ -47,6 +48,17 @@ std::optional<std::string> AngabenLesen(const std::vector<std::string>& args,
   return std::nullopt;
 }
 
+// A directory or the script itself is no place for the world; the message, or nothing.
+std::optional<std::string> AusgabeUngeeignet(const std::string& ausgabe, const std::string& skript) {
+  if (ausgabe.empty()) return std::nullopt;
+  std::error_code ec;
+  if (std::filesystem::is_directory(ausgabe, ec))
+    return "Die Ausgabe \"" + ausgabe + "\" ist ein Ordner.";
+  if (std::filesystem::equivalent(ausgabe, skript, ec))
+    return "Die Ausgabe \"" + ausgabe + "\" ist das Szenenskript selbst.";
+  return std::nullopt;
+}
+
 // The script as the kit loads a file: every line followed by CR LF.
 std::string SkriptAusDatei(const std::string& inhalt) {
   std::string skript;
@@ -64,9 +76,12 @@ int SkriptKompilieren(const std::vector<std::string>& argumente, std::ostream& a
   KompilierAngaben angaben;
   if (auto meldung = AngabenLesen(argumente, angaben)) return Falsch(fehler, *meldung);
 
-  std::optional<std::string> inhalt = TextDateiLesen(angaben.skript);
+  if (auto meldung = AusgabeUngeeignet(angaben.ausgabe, angaben.skript))
+    return Falsch(fehler, *meldung);
+  LeseFehler grund = LeseFehler::Keiner;
+  std::optional<std::string> inhalt = TextDateiLesen(angaben.skript, &grund);
   if (!inhalt) {
-    fehler << "trivox: Die Datei \"" << angaben.skript << "\" kann nicht gelesen werden.\n";
+    fehler << "trivox: " << LeseFehlerMeldung(angaben.skript, grund) << "\n";
     return 1;
   }
 

@@ -17,7 +17,8 @@ inline constexpr std::string_view kKompilierenAufruf =
     "    der 3d.txt des Programmverzeichnisses; schreibt die Welt (sonst auf die Ausgabe)\n";
 
 // The arguments after "--compile". Exit code 0, 1 (a file could not be read
-// or written; the message names it) or 2 (wrong usage).
+// or written, or is too large; the message names it) or 2 (wrong usage, also
+// an output that is a directory or the script itself).
 int SkriptKompilieren(const std::vector<std::string>& argumente, std::ostream& aus,
                       std::ostream& fehler);
 

@@ -65,8 +65,16 @@ int KommandozeileAusfuehren(const std::vector<std::string>& argumente, std::ostr
                             std::ostream& fehler) {
   if (argumente.empty()) return Falsch(fehler, "Keine Option angegeben.");
   for (const Auftrag& a : kAuftraege)
-    if (argumente[0] == a.option)
-      return a.ausfuehren({argumente.begin() + 1, argumente.end()}, aus, fehler);
+    if (argumente[0] == a.option) {
+      const int code = a.ausfuehren({argumente.begin() + 1, argumente.end()}, aus, fehler);
+      // A full disk or a closed pipe on standard output is a failure, said once.
+      aus.flush();
+      if (!aus) {
+        fehler << "trivox: Die Ausgabe kann nicht geschrieben werden.\n";
+        return 1;
+      }
+      return code;
+    }
   return Falsch(fehler, "Unbekannte Option: " + argumente[0]);
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QTranslator>
 #include <iostream>
 
@@ -40,10 +41,19 @@ int main(int argc, char** argv) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     app.installTranslator(&qtDeutsch);
 
-  orvalo::ProgrammverzeichnisEinrichten();
+  std::vector<std::filesystem::path> nichtKopiert;
+  orvalo::ProgrammverzeichnisEinrichten(&nichtKopiert);
   // A second start while one runs ends at once and asks nothing.
   orvalo::EinzelInstanz instanz(QString::fromStdString(orvalo::Programmverzeichnis().string()));
   if (!instanz.Erste()) return 0;
+  // Files that could not be seeded (a full disk) are named once, together.
+  if (!nichtKopiert.empty()) {
+    QString liste;
+    for (const auto& datei : nichtKopiert) liste += QString::fromStdString(datei.string()) + '\n';
+    QMessageBox::warning(nullptr, QStringLiteral("trivox"),
+                         QStringLiteral("Diese mitgelieferten Dateien konnten nicht in das "
+                                        "Programmverzeichnis kopiert werden:\n") + liste);
+  }
 
   orvalo::Anwendungszustand zustand;
   zustand.programmStartText = StartText(argumente);

@@ -169,9 +169,9 @@ std::string Vieleck(double n, Farbe flaeche, Farbe rand, double transparenz, dou
   const bool bild = nameOderBild.find('.') != std::string_view::npos;
   std::string t;
   Zeilen(t, {"Shape {", "appearance Appearance{"});
-  if (bild) Zeilen(t, {"texture ImageTexture {url \"" + std::string(nameOderBild) + "\"} "});
+  if (bild) Zeilen(t, {"texture ImageTexture {url \"" + VrmlString(nameOderBild) + "\"} "});
   // A DEF name cannot hold blanks.
-  Zeilen(t, {"material " + (bild ? std::string() : "DEF " + OhneBlanks(nameOderBild) + " ") +
+  Zeilen(t, {"material " + (bild ? std::string() : "DEF " + VrmlName(nameOderBild) + " ") +
                  "Material {",
              "diffuseColor 1.0 1.0 1.0", "transparency  " + Zahl(transparenz, "0.00"), "}", "}",
              ""});
@@ -187,8 +187,8 @@ std::string Kugel(Punkt p, double skala, Farbe f, double radius, double stuetze,
                   double transparenz, std::string_view name) {
   const std::string ganz = OhneBlanks(name);
   const auto raute = ganz.find('#');
-  const std::string material = ganz.substr(0, raute);
-  const std::string transform = raute == std::string::npos ? "" : ganz.substr(raute + 1);
+  const std::string material = VrmlName(ganz.substr(0, raute));
+  const std::string transform = raute == std::string::npos ? "" : VrmlName(ganz.substr(raute + 1));
   const VrmlPunkt v = Abbilden(p, skala);
   std::string t;
   Zeilen(t, {(transform.empty() ? "" : "DEF " + transform + " ") + "Transform {", "children [",

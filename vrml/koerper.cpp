@@ -93,10 +93,9 @@ std::string Zylinder(Punkt p1, Punkt p2, double skala, Farbe f, double radius, d
   std::string n = OhneBlanks(name);
   std::string transformName, materialName;
   if (n.find('#') != std::string::npos) {
-    Ersetzen("#", "", n);
-    transformName = n;
+    transformName = VrmlName(n);
   } else {
-    materialName = n;
+    materialName = VrmlName(n);
   }
   return Koerper(kZylinder, p1, p2, skala, f, radius, hoehe, achse, transparenz, transformName,
                  materialName);
@@ -105,7 +104,7 @@ std::string Zylinder(Punkt p1, Punkt p2, double skala, Farbe f, double radius, d
 std::string Kegel(Punkt spitze, Punkt grund, double skala, Farbe f, double radius, double hoehe,
                   double achse, double transparenz, std::string_view name) {
   return Koerper(kKegel, spitze, grund, skala, f, radius, hoehe, achse, transparenz, "",
-                 OhneBlanks(name));
+                 VrmlName(name));
 }
 
 }  // namespace orvalo

@@ -53,15 +53,15 @@ std::string VrmlKopf(VrmlZustand& zustand, double sensor) {
 std::string VrmlEnde(const VrmlZustand& zustand, double sensor) {
   const auto& d = zustand.weltDrehung;
   std::string t;
-  // An empty text would leave the rotation without its angle: it counts as "0".
+  // The settings texts go in as numbers; an empty one counts as "0".
   Zeilen(t, {"]",
-             "rotation " + LeerAlsNull(d[0]) + " " + LeerAlsNull(d[1]) + " " + LeerAlsNull(d[2]) +
-                 " " + LeerAlsNull(d[3]),
+             "rotation " + ZahlFeld(d[0]) + " " + ZahlFeld(d[1]) + " " + ZahlFeld(d[2]) +
+                 " " + ZahlFeld(d[3]),
              "}"});
   if (sensor == 1)
     Zeilen(t, {"]",
-               "translation " + LeerAlsNull(zustand.weltVerschiebung[0]) + " " +
-                   LeerAlsNull(zustand.weltVerschiebung[1]) + " 0 ",
+               "translation " + ZahlFeld(zustand.weltVerschiebung[0]) + " " +
+                   ZahlFeld(zustand.weltVerschiebung[1]) + " 0 ",
                "}", "DEF Sensor SphereSensor{}",
                "ROUTE Sensor.rotation_changed TO Wurfel.set_rotation"});
   Zeilen(t, {""});

@@ -92,8 +92,9 @@ std::vector<VerschiebungsEintrag> VerschiebungsListe(std::string_view liste) {
     const std::string eintrag = rest.substr(anfang, ende - anfang);
     const auto semikolon = eintrag.find(';');
     VerschiebungsEintrag e;
-    e.gruppe = eintrag.substr(0, semikolon);
-    Ersetzen(" ", "", e.gruppe);
+    // The group is a number: it names "Gruppe" g and the script's event "trans" g.
+    e.gruppe = OhneBlanks(eintrag.substr(0, semikolon));
+    if (!e.gruppe.empty()) e.gruppe = Nummer(ZahlLesen(e.gruppe));
     const std::string richtung =
         semikolon == std::string::npos ? std::string() : eintrag.substr(semikolon + 1);
     const auto k1 = richtung.find(',');
@@ -133,9 +134,9 @@ std::string SchiebereglerVerschiebung(VrmlZustand& zustand, double skala, double
   std::string ereignisse, mitte;
   for (const auto& e : eintraege) {
     Zeilen(ereignisse, {"eventOut SFVec3f trans" + e.gruppe});
-    Zeilen(mitte, {"trans" + e.gruppe + "[0]=x*(" + LeerAlsNull(e.x) + ");",
-                   "trans" + e.gruppe + "[1]=x*(" + LeerAlsNull(e.z) + ");",
-                   "trans" + e.gruppe + "[2]=-x*(" + LeerAlsNull(e.y) + ");"});
+    Zeilen(mitte, {"trans" + e.gruppe + "[0]=x*(" + ZahlFeld(e.x) + ");",
+                   "trans" + e.gruppe + "[1]=x*(" + ZahlFeld(e.z) + ");",
+                   "trans" + e.gruppe + "[2]=-x*(" + ZahlFeld(e.y) + ");"});
   }
   const std::string kn = Nummer(k);
   std::string t;

@@ -143,7 +143,10 @@ std::vector<std::string> NamensListe(std::string_view liste, std::size_t hoechst
   Ersetzen(" ", "", rest);
   for (std::size_t anfang = 0, ende; (ende = rest.find(',', anfang)) != std::string::npos;
        anfang = ende + 1) {
-    if (ende > anfang && namen.size() < hoechstens) namen.push_back(rest.substr(anfang, ende - anfang));
+    if (ende > anfang && namen.size() < hoechstens) {
+      std::string name = VrmlName(rest.substr(anfang, ende - anfang));
+      if (!name.empty()) namen.push_back(std::move(name));
+    }
   }
   return namen;
 }
@@ -155,7 +158,7 @@ double Sichtbarkeit(const VrmlZustand& zustand, double g) {
 }
 
 std::string TextDrehungText(const VrmlZustand& zustand) {
-  return LeerAlsNull(zustand.textDrehung);
+  return ZahlFeld(zustand.textDrehung);
 }
 
 std::string OhneBlanks(std::string_view text) {
@@ -165,5 +168,48 @@ std::string OhneBlanks(std::string_view text) {
 }
 
 std::string LeerAlsNull(std::string t) { return t.empty() ? std::string("0") : t; }
+
+namespace {
+bool Ziffer(char c) { return c >= '0' && c <= '9'; }
+
+// Sign, digits with at most one point, optional exponent: nothing else.
+bool SchlichteZahl(std::string_view t) {
+  std::size_t i = 0, ziffern = 0;
+  const auto vorzeichen = [&] {
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  };
+  vorzeichen();
+  for (; i < t.size() && Ziffer(t[i]); ++i) ++ziffern;
+  if (i < t.size() && t[i] == '.')
+    for (++i; i < t.size() && Ziffer(t[i]); ++i) ++ziffern;
+  if (ziffern == 0) return false;
+  if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
+    ++i;
+    vorzeichen();
+    const std::size_t anfang = i;
+    while (i < t.size() && Ziffer(t[i])) ++i;
+    if (i == anfang) return false;
+  }
+  return i == t.size();
+}
+
+bool NamensZeichen(unsigned char c) {
+  if (c <= 0x20 || c == 0x7F) return false;
+  return std::string_view("\"#',.[\\]{}").find(static_cast<char>(c)) == std::string_view::npos;
+}
+}  // namespace
+
+std::string ZahlFeld(std::string_view text) {
+  if (text.empty()) return "0";
+  if (SchlichteZahl(text)) return std::string(text);
+  return Zahl(ZahlLesen(text), "0.######");
+}
+
+std::string VrmlName(std::string_view text) {
+  std::string t;
+  for (char c : text)
+    if (NamensZeichen(static_cast<unsigned char>(c))) t += c;
+  return t;
+}
 
 }  // namespace orvalo::vrml

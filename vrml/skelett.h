@@ -74,13 +74,24 @@ std::string OhneBlanks(std::string_view text);
 // An empty value text read as "0".
 std::string LeerAlsNull(std::string t);
 
+// A value text as a number that the writer formats itself, for fields and
+// scripts: a plain decimal number ("-1.5", "2E3") stays as written, an empty
+// text is "0", anything else is read as the scene language reads numbers
+// (its leading number, else 0), so no text of the value reaches the world.
+std::string ZahlFeld(std::string_view text);
+
+// A DEF or ROUTE name: blanks and every character that could end the name and
+// start other VRML text (quotes, "#", ",", ".", brackets, braces, backslash,
+// control characters) removed.
+std::string VrmlName(std::string_view text);
+
 // TextDrehung with an empty text read as "0".
 std::string TextDrehungText(const VrmlZustand& zustand);
 
 // Appends each line and CR LF.
 void Zeilen(std::string& text, std::initializer_list<std::string_view> zeilen);
 
-// Names of a comma-separated list, blanks removed, empty names left out, at
+// Names of a comma-separated list, made VrmlName, empty names left out, at
 // most `hoechstens` of them ("k1, k 2,,k3" → k1, k2, k3).
 std::vector<std::string> NamensListe(std::string_view liste, std::size_t hoechstens);
 

@@ -36,5 +36,15 @@ TEST(Robustheit, HunderttausendZeilen) {
   EXPECT_EQ(gelesen, 50000u);
 }
 
+// Found by fuzzing: a UTF-8 continuation byte without its lead byte made the
+// page writer shift by a negative count (undefined; the sanitizer build
+// reports it). Broken sequences become "?", whole ones numeric references.
+TEST(Robustheit, KaputteUtf8FolgenImBericht) {
+  const GeometrieErgebnis e =
+      GeometrieBerechnen("Lage(\x80\xBF\xC3 \xE2\x86\x92)\r\n", {}, {}, VrmlZustand{});
+  EXPECT_EQ(e.aufgaben, 1);
+  EXPECT_NE(e.seite.find("Lage(??? &#8594;)"), std::string::npos) << e.seite;
+}
+
 }  // namespace
 }  // namespace orvalo

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
@@ -12,6 +13,7 @@
 
 #include "common/programmverzeichnis.h"
 #include "gui/browser.h"
+#include "gui/fernsperre.h"
 #include "gui/webumgebung.h"
 
 using orvalo::Browsersteuerung;
@@ -51,6 +53,45 @@ class BrowserTest : public QObject {
   QString Pfad(const QString& name) { return dir_.filePath(name); }
 
  private slots:
+  // A local page that asks for remote images, a script and a frame (which
+  // the engine's settings refuse), then a remote page opened in the control
+  // as a followed link would be, twice (which only the request check stops):
+  // no connection reaches the server, local content still loads, and the
+  // status says so once.
+  void fremdeAdressenWerdenGesperrt() {
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QSignalSpy verbunden(&server, &QTcpServer::newConnection);
+    const QString fern = QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort());
+    QImage rot(8, 8, QImage::Format_RGB32);
+    rot.fill(Qt::red);
+    QVERIFY(rot.save(Pfad("rot.png")));
+    Schreiben(Pfad("fern.htm"),
+              ("<html><body><img src='" + fern + "a.png'><img src='" + fern + "b.png'>"
+               "<script src='" + fern + "c.js'></script><iframe src='" + fern + "d.htm'></iframe>"
+               "<img src='rot.png' onload=\"document.title='lokal da'\"></body></html>").toUtf8());
+    Browsersteuerung b;
+    b.resize(300, 200);
+    b.show();
+    QSignalSpy status(&b, &Browsersteuerung::StatusGeaendert);
+    QVERIFY(Laden(b, Pfad("fern.htm")));
+    QTRY_COMPARE_WITH_TIMEOUT(b.title(), QStringLiteral("lokal da"), 10000);
+    QSignalSpy geladen(&b, &QWebEngineView::loadFinished);
+    b.load(QUrl(fern + QStringLiteral("e.htm")));
+    QVERIFY(geladen.wait(10000));
+    b.load(QUrl(fern + QStringLiteral("f.htm")));
+    QVERIFY(geladen.wait(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!b.Status().isEmpty(), 5000);
+    QTest::qWait(500);
+    QCOMPARE(verbunden.count(), 0);
+    QVERIFY2(b.Status().startsWith(QStringLiteral("Entfernte Inhalte wurden nicht geladen: ") + fern),
+             qPrintable(b.Status()));
+    QCOMPARE(status.count(), 1);
+    QVERIFY(orvalo::FernSperre::Erlaubt(QUrl::fromLocalFile(Pfad("x.wrl"))));
+    for (const char* a : {"https://x.org/a.wrl", "ftp://x/a", "ws://x/", "HTTP://X/"})
+      QVERIFY2(!orvalo::FernSperre::Erlaubt(QUrl(QString::fromLatin1(a))), a);
+  }
+
   void weltGehtUeberDieWeltseite_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("einfach") << "tmp.wrl";

@@ -84,3 +84,71 @@ TEST(Kommandozeile, CompileSchreibtDieWelt) {
   EXPECT_EQ(WEXITSTATUS(std::system((vorne + " --compile /nicht/da.wrs 2>/dev/null").c_str())), 1);
   fs::remove_all(ordner);
 }
+
+namespace {
+// A stream whose every write fails, as on a full disk.
+struct VolleAusgabe : std::streambuf {
+  int overflow(int) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+}  // namespace
+
+TEST(Kommandozeile, SchreibfehlerDerAusgabeGibtCode1) {
+  namespace fs = std::filesystem;
+  const fs::path ordner = fs::path(::testing::TempDir()) / ("cli_voll_" + std::to_string(::getpid()));
+  fs::remove_all(ordner);
+  fs::create_directories(ordner);
+  std::ofstream(ordner / "k.wrs", std::ios::binary) << "Kugel (1,1,1),rgb(255,0,0),1,0,0\r\n";
+  ::setenv("TRIVOX_HOME", (ordner / "home").c_str(), 1);
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--eval", "1+1"}, {"--mathml", "x^2"}, {"--compile", (ordner / "k.wrs").string()}}) {
+    VolleAusgabe voll;
+    std::ostream aus(&voll);
+    std::ostringstream fehler;
+    EXPECT_EQ(KommandozeileAusfuehren(args, aus, fehler), 1) << args[0];
+    EXPECT_EQ(fehler.str(), "trivox: Die Ausgabe kann nicht geschrieben werden.\n") << args[0];
+  }
+  ::unsetenv("TRIVOX_HOME");
+  const std::string befehl = std::string("env -u DISPLAY '") + TRIVOX_BIN + "' --eval 1+1 >/dev/full 2>'" +
+                             (ordner / "fehler.txt").string() + "'";
+  EXPECT_EQ(WEXITSTATUS(std::system(befehl.c_str())), 1);
+  std::ifstream ein(ordner / "fehler.txt");
+  std::string zeile;
+  std::getline(ein, zeile);
+  EXPECT_EQ(zeile, "trivox: Die Ausgabe kann nicht geschrieben werden.");
+  fs::remove_all(ordner);
+}
+
+// --output never replaces what is not a file of ours: a directory and the
+// script itself are refused, a link is followed, a FIFO is written into.
+TEST(Kommandozeile, CompileAusgabeUndEingabeSindSicher) {
+  namespace fs = std::filesystem;
+  const fs::path o = fs::path(::testing::TempDir()) / ("cli_pfade_" + std::to_string(::getpid()));
+  fs::remove_all(o);
+  fs::create_directories(o / "ordner");
+  const std::string skript = "Kugel (1,1,1),rgb(255,0,0),1,0,0\r\n";
+  std::ofstream(o / "k.wrs", std::ios::binary) << skript;
+  ::setenv("TRIVOX_HOME", (o / "home").c_str(), 1);
+  const std::string k = (o / "k.wrs").string();
+  struct Fall { std::vector<std::string> args; int code; std::string meldung; };
+  for (const Fall& f : {
+           Fall{{"--compile", k, "--output", (o / "ordner").string()}, 2, "ist ein Ordner."},
+           Fall{{"--compile", k, "--output", k}, 2, "ist das Szenenskript selbst."},
+           Fall{{"--compile", (o / "ordner").string()}, 1, "kann nicht gelesen werden."},
+           Fall{{"--compile", "/dev/zero"}, 1, "ist zu gro\xC3\x9F (h\xC3\xB6" "chstens 64 MB)."}}) {
+    const Lauf l = Starte(f.args);
+    EXPECT_EQ(l.code, f.code) << f.args.back();
+    EXPECT_NE(l.fehler.find(f.meldung), std::string::npos) << l.fehler;
+    EXPECT_TRUE(l.aus.empty()) << f.args.back();
+  }
+  EXPECT_TRUE(fs::is_directory(o / "ordner"));
+  std::ifstream ein(o / "k.wrs", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(ein), {}), skript);
+
+  fs::create_symlink("welt.wrl", o / "link.wrl");
+  EXPECT_EQ(Starte({"--compile", k, "--output", (o / "link.wrl").string()}).code, 0);
+  EXPECT_TRUE(fs::is_symlink(o / "link.wrl"));
+  EXPECT_GT(fs::file_size(o / "welt.wrl"), 100u);
+  ::unsetenv("TRIVOX_HOME");
+  fs::remove_all(o);
+}
