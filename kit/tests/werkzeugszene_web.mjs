@@ -68,15 +68,26 @@ pruefe((await wert('knoten("Gruppe1").scale.x')) === 0, 'Gruppe 1 zu Beginn verb
 // Click white pixels until both groups show; a click that hides a group
 // again (its face was hit twice) is undone by one more click.
 const gruppen = () => wert('[knoten("Gruppe1").scale.x, knoten("Gruppe2").scale.x]');
+// The world answers a click a frame or more later (slower on a busy machine):
+// poll until the condition holds or the time is up.
+async function warteBis(bedingung, ms) {
+  const ende = Date.now() + ms;
+  while (Date.now() < ende) {
+    if (await bedingung()) return true;
+    await page.waitForTimeout(50);
+  }
+  return bedingung();
+}
+const geaendert = (alt) => async () => JSON.stringify(await gruppen()) !== JSON.stringify(alt);
 const schritt = Math.max(1, Math.floor(weiss.length / 80));
 for (let i = 0; i < weiss.length; i += schritt) {
   const vorher = await gruppen();
   await page.mouse.click(...weiss[i]);
-  await page.waitForTimeout(150);
+  await warteBis(geaendert(vorher), 150);
   const nachher = await gruppen();
   if (nachher.some((s, k) => s < vorher[k])) {
     await page.mouse.click(...weiss[i]);
-    await page.waitForTimeout(150);
+    await warteBis(geaendert(nachher), 1500);
   }
   if ((await gruppen()).every((s) => s === 1)) break;
 }
@@ -92,7 +103,7 @@ pruefe(gelb.length > 0, 'gelber Drehknopf sichtbar');
 const drehung = 'knoten("Gruppe3").rotation.angle';
 const vorher = await wert(drehung);
 if (gelb.length) await page.mouse.click(...mitte(gelb));
-await page.waitForTimeout(300);
+await warteBis(async () => Math.abs((await wert(drehung)) - vorher) > 0.01, 5000);
 const winkel = (await wert(drehung)) - vorher;
 pruefe(Math.abs(Math.abs(winkel) - Math.PI / 4) < 0.01, `Taster dreht Gruppe 3 um 45° (${winkel})`);
 
@@ -106,7 +117,7 @@ if (knopf.length) {
   for (let i = 1; i <= 10; ++i) await page.mouse.move(x + 8 * i, y, { steps: 2 });
   await page.mouse.up();
 }
-await page.waitForTimeout(300);
+await warteBis(async () => (await wert('knoten("z1").transparency')) > 0.05, 5000);
 const durchsicht = await wert('knoten("z1").transparency');
 pruefe(durchsicht > 0.05, `Schieberegler macht den Zylinder durchsichtig (${durchsicht})`);
 await page.screenshot({ path: path.join(bilder, '5-schieber.png') });
