@@ -79,6 +79,9 @@ void Ebene(Uebersetzung& u);
 // (anweisungen_steuerung.cpp).
 void DefinitionPunkte(Uebersetzung& u);
 void Global(Uebersetzung& u);
+// The support look of a "Global" line (W4-9 colours, W10 transparency, W11
+// border) into this update; the vector window's short "Global" stops there.
+void GlobalStuetzLesen(Uebersetzung& u);
 void LayerAnfang(Uebersetzung& u);
 void LayerEnde(Uebersetzung& u);
 void SchieberTransparenz(Uebersetzung& u);

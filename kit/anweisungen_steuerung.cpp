@@ -43,9 +43,7 @@ void DefinitionPunkte(Uebersetzung& u) {
   u.welt += PunktDefinitionenLesen(u.vrml, punkte, u.faktor, m1, m2);
 }
 
-// "Global …": support look of this update, background, text rotation and
-// Faktor (module-wide), then the world restarts with a fresh head.
-void Global(Uebersetzung& u) {
+void GlobalStuetzLesen(Uebersetzung& u) {
   for (std::string_view weg : {"(", ")", " "}) Ersetzen(weg, "", u.zeile);
   u.zeile = Grossbuchstaben(u.zeile);
   Ersetzen("RGB", "", u.zeile);
@@ -55,6 +53,13 @@ void Global(Uebersetzung& u) {
   u.stuetzRand = WertFarbe(w, 7);
   u.stuetzTransparenz = w[10];
   u.stuetzUmrandung = w[11];
+}
+
+// "Global …": support look of this update, background, text rotation and
+// Faktor (module-wide), then the world restarts with a fresh head.
+void Global(Uebersetzung& u) {
+  GlobalStuetzLesen(u);
+  const Werte& w = u.werte;
   u.vrml.hintergrundFarbe = WertFarbe(w, 12);
   u.vrml.textDrehung = PunktFormat(w[15], "0##.0###");
   u.faktor = w[16];

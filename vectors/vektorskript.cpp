@@ -16,17 +16,7 @@ namespace {
 // The window's "Global": support face colour W4-6, border colour W7-9,
 // transparency W10 (a fraction), border flag W11. W1-3, the support colour,
 // is not drawn.
-void Global(Uebersetzung& u) {
-  for (std::string_view weg : {"(", ")", " "}) Ersetzen(weg, "", u.zeile);
-  u.zeile = Grossbuchstaben(u.zeile);
-  Ersetzen("RGB", "", u.zeile);
-  Einlesen(u);
-  const Werte& w = u.werte;
-  u.stuetzFlaeche = WertFarbe(w, 4);
-  u.stuetzRand = WertFarbe(w, 7);
-  u.stuetzTransparenz = w[10];
-  u.stuetzUmrandung = w[11];
-}
+void Global(Uebersetzung& u) { anweisung::GlobalStuetzLesen(u); }
 
 // The window's "Gerade": point W1-3, direction W4-6, colour W7-9, t1 W10,
 // t2 W11, support W12, thickness W13; the segment from t1 to t2.
