@@ -1,6 +1,9 @@
 #include "triangles/fenster/dreieckbausteine.h"
 
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPainter>
@@ -110,6 +113,20 @@ void FormelnOeffnen(const Starter& starter, std::string_view seite) {
 
 void AnimationOeffnen(const Starter& starter, std::string_view seite) {
   DokumentOeffnen(starter, Pfad(Programmverzeichnis() / std::string(seite)));
+}
+
+QGroupBox* AnzeigeWahl(QWidget* eltern, QRadioButton*& grafik, QRadioButton*& text) {
+  auto* rahmen = new QGroupBox(QString::fromUtf8(dreieckfenster::kAnzeige.data(),
+                                                 int(dreieckfenster::kAnzeige.size())), eltern);
+  auto* wahl = new QVBoxLayout(rahmen);
+  grafik = new QRadioButton(QString::fromUtf8(dreieckfenster::kGrafik.data(), int(dreieckfenster::kGrafik.size())), rahmen);
+  grafik->setObjectName(QStringLiteral("Option1"));
+  text = new QRadioButton(QString::fromUtf8(dreieckfenster::kText.data(), int(dreieckfenster::kText.size())), rahmen);
+  text->setObjectName(QStringLiteral("Option2"));
+  grafik->setChecked(true);
+  wahl->addWidget(grafik);
+  wahl->addWidget(text);
+  return rahmen;
 }
 
 }  // namespace orvalo

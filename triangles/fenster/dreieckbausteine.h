@@ -10,6 +10,9 @@
 
 #include "gui/aussenprogramme.h"
 
+class QGroupBox;
+class QRadioButton;
+
 class QLabel;
 class QPlainTextEdit;
 class QPrinter;
@@ -52,6 +55,10 @@ void VorschauVerbinden(QPrintPreviewDialog& dialog, const Druckauftrag& auftrag)
 // html/figuren.htm at that anchor in the user's browser. "Animation": the
 // page under the program directory in the user's browser. Missing programs
 // and pages do nothing.
+// The frame "Anzeige" with the choice between drawing (Option1, ticked) and
+// history text (Option2).
+QGroupBox* AnzeigeWahl(QWidget* eltern, QRadioButton*& grafik, QRadioButton*& text);
+
 void FormelnOeffnen(const Starter& starter, std::string_view seite);
 void AnimationOeffnen(const Starter& starter, std::string_view seite);
 

@@ -120,17 +120,8 @@ QWidget* Form43::KnopfSpalte() {
   knopf(4, t::kAnimation, [this] { Animation(); });
   knopf(5, t::kDrucken, [this] { Drucken(); });
   knopf(7, t::kDruckvorschau, [this] { Druckvorschau(); });
-  auto* rahmen = new QGroupBox(Q(t::kAnzeige), spalte);
-  auto* wahl = new QVBoxLayout(rahmen);
-  Option1 = new QRadioButton(Q(t::kGrafik), rahmen);
-  Option1->setObjectName(QStringLiteral("Option1"));
-  Option2 = new QRadioButton(Q(t::kText), rahmen);
-  Option2->setObjectName(QStringLiteral("Option2"));
-  Option1->setChecked(true);
-  wahl->addWidget(Option1);
-  wahl->addWidget(Option2);
+  layout->addWidget(AnzeigeWahl(spalte, Option1, Option2));
   connect(Option1, &QRadioButton::toggled, this, &Form43::AnzeigeWaehlen);
-  layout->addWidget(rahmen);
   layout->addStretch();
   knopf(6, t::kSchliessen, [this] { close(); });
   return spalte;
