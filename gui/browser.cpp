@@ -1,5 +1,7 @@
 #include "gui/browser.h"
 
+#include <algorithm>
+
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QPainter>
@@ -76,6 +78,18 @@ Browsersteuerung::Browsersteuerung(QWidget* parent) : QWebEngineView(parent) {
   auto* sperre = new FernSperre(this);
   page()->setUrlRequestInterceptor(sperre);
   connect(sperre, &FernSperre::Gesperrt, this, &Browsersteuerung::FernInhaltGesperrt);
+  hinweis_ = new QLabel(this);
+  hinweis_->setObjectName(QStringLiteral("Fernhinweis"));
+  hinweis_->setWordWrap(true);
+  hinweis_->setStyleSheet(QStringLiteral(
+      "QLabel { background: rgb(255, 255, 220); color: black; border-top: 1px solid gray; padding: 3px; }"));
+  hinweis_->hide();
+}
+
+void Browsersteuerung::resizeEvent(QResizeEvent* ereignis) {
+  QWebEngineView::resizeEvent(ereignis);
+  const int hoehe = hinweis_->heightForWidth(width());
+  hinweis_->setGeometry(0, height() - std::max(hoehe, 0), width(), std::max(hoehe, 0));
 }
 
 // Each file the caller shows may say it once again.
@@ -83,6 +97,7 @@ void Browsersteuerung::StatusLeeren() {
   if (status_.isEmpty()) return;
   status_.clear();
   setStatusTip(status_);
+  hinweis_->hide();
   emit StatusGeaendert(status_);
 }
 
@@ -91,6 +106,11 @@ void Browsersteuerung::FernInhaltGesperrt(const QUrl& adresse) {
   status_ = QStringLiteral("Entfernte Inhalte wurden nicht geladen: ") +
             adresse.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
   setStatusTip(status_);
+  hinweis_->setText(status_);
+  const int hoehe = hinweis_->heightForWidth(width());
+  hinweis_->setGeometry(0, height() - hoehe, width(), hoehe);
+  hinweis_->show();
+  hinweis_->raise();
   emit StatusGeaendert(status_);
 }
 

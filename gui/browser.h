@@ -14,6 +14,7 @@
 // file shown by Navigate or Refresh is said once in Status() (also the
 // control's status tip).
 #include <QImage>
+#include <QLabel>
 #include <QString>
 #include <QUrl>
 #include <QWebEngineView>
@@ -51,10 +52,16 @@ class Browsersteuerung : public QWebEngineView {
  signals:
   void StatusGeaendert(const QString& status);
 
+ protected:
+  void resizeEvent(QResizeEvent* ereignis) override;
+
  private:
   void FernInhaltGesperrt(const QUrl& adresse);
   void StatusLeeren();
   QString status_;
+  // The note shown on the view's bottom edge while Status() is not empty, so
+  // every window with a browser control shows it.
+  QLabel* hinweis_ = nullptr;
 };
 
 }  // namespace orvalo

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -87,6 +88,11 @@ class BrowserTest : public QObject {
     QVERIFY2(b.Status().startsWith(QStringLiteral("Entfernte Inhalte wurden nicht geladen: ") + fern),
              qPrintable(b.Status()));
     QCOMPARE(status.count(), 1);
+    // The note is visible on the view itself, whichever window holds it.
+    auto* hinweis = b.findChild<QLabel*>(QStringLiteral("Fernhinweis"));
+    QVERIFY(hinweis && hinweis->isVisible());
+    QCOMPARE(hinweis->text(), b.Status());
+    QVERIFY(hinweis->geometry().bottom() <= b.height() && hinweis->height() > 0);
     QVERIFY(orvalo::FernSperre::Erlaubt(QUrl::fromLocalFile(Pfad("x.wrl"))));
     for (const char* a : {"https://x.org/a.wrl", "ftp://x/a", "ws://x/", "HTTP://X/"})
       QVERIFY2(!orvalo::FernSperre::Erlaubt(QUrl(QString::fromLatin1(a))), a);
