@@ -19,6 +19,7 @@
 #include "common/programmverzeichnis.h"
 #include "gui/bausteine.h"
 #include "triangles/fenstertexte.h"
+#include "gui/fenstermasse.h"
 
 namespace orvalo {
 namespace {
@@ -113,6 +114,15 @@ void FormelnOeffnen(const Starter& starter, std::string_view seite) {
 
 void AnimationOeffnen(const Starter& starter, std::string_view seite) {
   DokumentOeffnen(starter, Pfad(Programmverzeichnis() / std::string(seite)));
+}
+
+QLabel* MeldungsLabel(QWidget* eltern, const QString& name) {
+  auto* label = new QLabel(eltern);
+  label->setObjectName(name);
+  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  label->setWordWrap(true);
+  label->setMinimumHeight(Twips(500));
+  return label;
 }
 
 QGroupBox* AnzeigeWahl(QWidget* eltern, QRadioButton*& grafik, QRadioButton*& text) {

@@ -55,6 +55,9 @@ void VorschauVerbinden(QPrintPreviewDialog& dialog, const Druckauftrag& auftrag)
 // html/figuren.htm at that anchor in the user's browser. "Animation": the
 // page under the program directory in the user's browser. Missing programs
 // and pages do nothing.
+// The sunken message label under the fields (word wrap, at least 500 twips high).
+QLabel* MeldungsLabel(QWidget* eltern, const QString& name);
+
 // The frame "Anzeige" with the choice between drawing (Option1, ticked) and
 // history text (Option2).
 QGroupBox* AnzeigeWahl(QWidget* eltern, QRadioButton*& grafik, QRadioButton*& text);

@@ -47,11 +47,7 @@ Form43::Form43(QWidget* eltern)
   Picture1->setObjectName(QStringLiteral("Picture1"));
   Text7 = VerlaufKasten(this);
   Text7->setPlainText(Q(zustand_.verlauf).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-  Label21 = new QLabel(this);
-  Label21->setObjectName(QStringLiteral("Label21"));
-  Label21->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  Label21->setWordWrap(true);
-  Label21->setMinimumHeight(Twips(500));
+  Label21 = MeldungsLabel(this, QStringLiteral("Label21"));
   MeldungZeigen(Label21, {}, false);
 
   auto* anzeige = new QGridLayout;

@@ -45,11 +45,7 @@ Form50::Form50(QWidget* eltern)
   Picture1->setObjectName(QStringLiteral("Picture1"));
   Text7 = VerlaufKasten(this);
   Text7->setPlainText(Q(zustand_.verlauf).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-  Label1 = new QLabel(this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  Label1->setWordWrap(true);
-  Label1->setMinimumHeight(Twips(500));
+  Label1 = MeldungsLabel(this, QStringLiteral("Label1"));
   Faerben(Label1, Qt::black, kHellGelb);
   andereLoesung = Knopf(this, QStringLiteral("Command12"), Q(t::kAndereLoesung));
   andereLoesung->hide();
