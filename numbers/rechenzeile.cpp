@@ -20,13 +20,20 @@ RechenzeileErgebnis RechenzeileAuswerten(std::string_view zeile, bool grad) {
   double x = 1;
   e.wert = rechner.TermBerechnen(term, x, grad ? 3 : 2);
   e.fehler = x == 1000;
+  if (e.fehler) e.grund = rechner.Fehler();
   return e;
 }
 
 // " = 0,333" for 1/3 with three decimals and ",".
-std::string RechenzeileErgebnisText(double wert, int stellen, std::string_view dezimalzeichen) {
+std::string RechenzeileErgebnisText(const RechenzeileErgebnis& ergebnis, int stellen,
+                                    std::string_view dezimalzeichen) {
+  if (ergebnis.fehler) {
+    std::string text = " = nicht berechenbar";
+    if (*TermfehlerText(ergebnis.grund)) text += std::string(": ") + TermfehlerText(ergebnis.grund);
+    return text;
+  }
   std::string muster = "0." + std::string(static_cast<std::size_t>(std::clamp(stellen, 1, 8)), '0');
-  return " = " + ZahlFormat(wert, muster, dezimalzeichen);
+  return " = " + ZahlFormat(ergebnis.wert, muster, dezimalzeichen);
 }
 
 }  // namespace orvalo

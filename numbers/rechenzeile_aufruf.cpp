@@ -37,9 +37,9 @@ int RechenzeileAufruf(const std::vector<std::string>& args, std::ostream& aus, s
   }
   if (!ausdruckGesehen) return Falsch(fehler, "--eval braucht einen Ausdruck.");
   const RechenzeileErgebnis ergebnis = RechenzeileAuswerten(ausdruck, grad);
-  aus << ergebnis.zeile << RechenzeileErgebnisText(ergebnis.wert, stellen, SystemDezimalzeichen())
+  aus << ergebnis.zeile << RechenzeileErgebnisText(ergebnis, stellen, SystemDezimalzeichen())
       << "\n";
-  return 0;
+  return ergebnis.fehler ? 1 : 0;
 }
 
 }  // namespace orvalo

@@ -200,6 +200,28 @@ constexpr std::array<signed char, 256> kSymbolNummer = [] {
 
 }  // namespace
 
+const char* TermfehlerText(Termfehler fehler) {
+  switch (fehler) {
+    case Termfehler::Keiner: return "";
+    case Termfehler::DivisionDurchNull: return "Division durch 0";
+    case Termfehler::Logarithmus: return "Logarithmus einer Zahl \u2264 0";
+    case Termfehler::Wurzel: return "Wurzel aus einer negativen Zahl";
+    case Termfehler::Arkus: return "arcsin und arccos nur von \u22121 bis 1";
+    case Termfehler::Potenz: return "Potenz einer negativen Zahl mit gebrochenem Exponenten";
+    case Termfehler::Ueberlauf: return "Zahl zu gro\u00DF";
+    case Termfehler::UnbekanntesZeichen: return "unbekanntes Zeichen oder unbekannter Name";
+    case Termfehler::OhneZahl: return "Rechenzeichen oder Funktion ohne Zahl";
+    case Termfehler::RechenzeichenFehlt: return "Rechenzeichen fehlt";
+    case Termfehler::KlammerOffen: return "Klammer ( ohne )";
+    case Termfehler::KlammerZu: return "Klammer ) ohne (";
+    case Termfehler::LeereKlammer: return "leere Klammer";
+    case Termfehler::Zahl: return "Zahl nicht lesbar oder zu gro\u00DF";
+    case Termfehler::ZuLang: return "Ausdruck zu lang";
+    case Termfehler::NichtAusgewertet: return "nicht ausgewertet";
+  }
+  return "";
+}
+
 void TermAufbereiten(std::string& text) {
   std::size_t gleich = text.find('=');
   if (gleich != std::string::npos) text.erase(0, gleich + 1);
@@ -216,20 +238,23 @@ void TermAufbereiten(std::string& text) {
   ProdukteEinfuegen(text, '0', {"X", "S", "C", "T", "EX", "A", "I", "L", "("}, true);
 }
 
-// Evaluates the segment s[anfang..] (no parentheses) symbol by symbol,
-// recording each operation; leaves one placeholder and returns its slot, or 0
-// for a structural error (a symbol without its placeholder, an unknown
-// character, no slot left). Applying a symbol leaves only placeholders, so
-// once a symbol is used up it never comes back: each symbol of the fixed
-// order is handled from its leftmost occurrence on, and one scan of the
-// segment tells which symbols occur at all.
+// Evaluates the segment s[anfang..] symbol by symbol, recording each
+// operation; leaves one placeholder and returns its slot, or 0 for a
+// structural error (a symbol without its placeholder, an unknown character,
+// no slot left), whose reason goes to `fehler`. Only the last segment (what
+// is left after all closed brackets) can hold a "(": it is no symbol and is
+// passed over, so an unclosed bracket at the start is harmless, while an
+// operator or function beside it misses its placeholder. Applying a symbol
+// leaves only placeholders, so once a symbol is used up it never comes back:
+// each symbol of the fixed order is handled from its leftmost occurrence on,
+// and one scan of the segment tells which symbols occur at all.
 int Termrechner::Abschnitt(std::string& s, std::size_t anfang, int& zaehler,
-                           std::vector<Schritt>& schritte) {
+                           std::vector<Schritt>& schritte, Termfehler& fehler) {
   std::uint32_t vorhanden = 0;  // bit k: kReihenfolge[k] occurs
   for (std::size_t i = anfang; i < s.size(); ++i) {
-    if (IstPlatzhalter(static_cast<unsigned char>(s[i]))) continue;
+    if (IstPlatzhalter(static_cast<unsigned char>(s[i])) || s[i] == '(') continue;
     int k = kSymbolNummer[static_cast<unsigned char>(s[i])];
-    if (k < 0) return 0;
+    if (k < 0) return fehler = Termfehler::UnbekanntesZeichen, 0;
     vorhanden |= std::uint32_t{1} << k;
   }
   auto platz = [&](std::size_t i) {
@@ -238,14 +263,18 @@ int Termrechner::Abschnitt(std::string& s, std::size_t anfang, int& zaehler,
   auto slot = [&](std::size_t i) {
     return static_cast<unsigned char>(SlotVon(static_cast<unsigned char>(s[i])));
   };
+  auto klammer = [&](std::size_t i) { return i >= anfang && i < s.size() && s[i] == '('; };
   for (std::size_t k = 0; k < kReihenfolge.size(); ++k) {
     if (!(vorhanden >> k & 1)) continue;
     const char symbol = kReihenfolge[k];
     const bool funktion = kFunktionen.find(symbol) != std::string_view::npos;
     for (std::size_t pos = anfang; pos < s.size(); ++pos) {
       if (s[pos] != symbol) continue;
-      if (!platz(pos + 1) || (!funktion && (pos == anfang || !platz(pos - 1)))) return 0;
-      if (zaehler >= kSlots) return 0;
+      if (!platz(pos + 1) || (!funktion && (pos == anfang || !platz(pos - 1)))) {
+        const bool offen = klammer(pos + 1) || (!funktion && pos > anfang && klammer(pos - 1));
+        return fehler = offen ? Termfehler::KlammerOffen : Termfehler::OhneZahl, 0;
+      }
+      if (zaehler >= kSlots) return fehler = Termfehler::ZuLang, 0;
       ++zaehler;
       schritte.push_back({static_cast<unsigned char>(symbol), static_cast<unsigned char>(zaehler),
                           slot(funktion ? pos + 1 : pos - 1), slot(pos + 1)});
@@ -259,7 +288,14 @@ int Termrechner::Abschnitt(std::string& s, std::size_t anfang, int& zaehler,
       }
     }
   }
-  return s.size() - anfang == 1 && platz(anfang) ? slot(anfang) : 0;
+  std::size_t rest = anfang;  // after the unclosed brackets at the start
+  while (rest < s.size() && s[rest] == '(') ++rest;
+  if (s.size() - rest == 1 && platz(rest)) return slot(rest);
+  if (rest == s.size()) return fehler = Termfehler::LeereKlammer, 0;
+  // Only placeholders are left (no symbol joins them): numbers side by side.
+  bool nurZahlen = true;
+  for (std::size_t i = rest; i < s.size(); ++i) nurZahlen = nurZahlen && platz(i);
+  return fehler = nurZahlen ? Termfehler::RechenzeichenFehlt : Termfehler::KlammerOffen, 0;
 }
 
 namespace {
@@ -268,9 +304,23 @@ constexpr double kPiGrad = 3.141592653 / 180;
 constexpr double kPiGradCot = 3.141592 / 180;
 constexpr double kGradPi = 180 / 3.141592653;
 
-// One operation; false when its value is not a finite number (division by
-// zero, a logarithm or root of a negative number, an overflow).
-bool Rechnen(unsigned char code, double a, double b, bool grad, double& w) {
+// Why an operation gave no finite number: the operands tell.
+Termfehler Ursache(unsigned char code, double a, double b) {
+  switch (code) {
+    case '/': return b == 0 ? Termfehler::DivisionDurchNull : Termfehler::Ueberlauf;
+    case 'F': return Termfehler::DivisionDurchNull;  // tan is 0 only where cot has its pole
+    case 'L': return a <= 0 ? Termfehler::Logarithmus : Termfehler::Ueberlauf;
+    case 'W': return Termfehler::Wurzel;
+    case 'J': case 'Q': return Termfehler::Arkus;
+    case '^':
+      if (a == 0 && b < 0) return Termfehler::DivisionDurchNull;
+      return a < 0 && b != std::floor(b) ? Termfehler::Potenz : Termfehler::Ueberlauf;
+    default: return Termfehler::Ueberlauf;
+  }
+}
+
+// One operation; the reason when its value is not a finite number.
+Termfehler Rechnen(unsigned char code, double a, double b, bool grad, double& w) {
   double winkel = grad ? kGradPi : 1;
   switch (code) {
     case 'M': w = std::exp(a); break;
@@ -295,16 +345,16 @@ bool Rechnen(unsigned char code, double a, double b, bool grad, double& w) {
     case 'D': {
       // Both operands rounded half to even; the remainder has the sign of a.
       double teiler = std::nearbyint(b);
-      if (teiler == 0) return false;
+      if (teiler == 0) return Termfehler::DivisionDurchNull;
       w = std::fmod(std::nearbyint(a), teiler);
       break;
     }
     case '*': w = a * b; break;
     case '-': w = a - b; break;
     case '+': w = a + b; break;
-    default: return false;
+    default: return Termfehler::UnbekanntesZeichen;
   }
-  return std::isfinite(w);
+  return std::isfinite(w) ? Termfehler::Keiner : Ursache(code, a, b);
 }
 
 }  // namespace
@@ -319,6 +369,7 @@ void Termrechner::Planen() {
   schritte_.clear();
   ergebnisSlot_ = 0;
   fehlerSlot_ = -1;
+  planFehler_ = Termfehler::Keiner;
   planGueltig_ = true;
   int zaehler = 1;
   std::string& text = planText_;
@@ -334,6 +385,7 @@ void Termrechner::Planen() {
     double wert = 0;
     if (zaehler >= kSlots || !DezimalzahlLesen(std::string_view(t).substr(i, j - i), wert)) {
       fehlerSlot_ = zaehler;
+      planFehler_ = zaehler >= kSlots ? Termfehler::ZuLang : Termfehler::Zahl;
       return;
     }
     zahlen_.push_back(wert);
@@ -355,10 +407,13 @@ void Termrechner::Planen() {
       offen.push_back(aus.size());
       aus.push_back(c);
     } else if (c == ')') {
-      if (offen.empty()) return fertig(0);
+      if (offen.empty()) {
+        planFehler_ = Termfehler::KlammerZu;
+        return fertig(0);
+      }
       std::size_t anfang = offen.back();
       offen.pop_back();
-      int slot = Abschnitt(aus, anfang + 1, zaehler, schritte_);
+      int slot = Abschnitt(aus, anfang + 1, zaehler, schritte_, planFehler_);
       if (slot == 0) return fertig(0);
       aus.resize(anfang);
       aus.push_back(Platzhalter(slot));
@@ -366,22 +421,25 @@ void Termrechner::Planen() {
       aus.push_back(c);
     }
   }
-  fertig(Abschnitt(aus, 0, zaehler, schritte_));
+  fertig(Abschnitt(aus, 0, zaehler, schritte_, planFehler_));
 }
 
 double Termrechner::Auswerten(double& x) {
   slots_[1] = x;
   for (std::size_t i = 0; i < zahlen_.size(); ++i) slots_[i + 2] = zahlen_[i];
-  auto fehler = [&](int letzterSlot) {
+  auto fehler = [&](int letzterSlot, Termfehler grund) {
     x = 1000;
+    fehler_ = grund;
     return letzterSlot >= 2 ? slots_[letzterSlot] : 0.0;
   };
   for (const Schritt& s : schritte_) {
     double w;
-    if (!Rechnen(s.code, slots_[s.links], slots_[s.rechts], grad_, w)) return fehler(s.ziel - 1);
+    Termfehler grund = Rechnen(s.code, slots_[s.links], slots_[s.rechts], grad_, w);
+    if (grund != Termfehler::Keiner) return fehler(s.ziel - 1, grund);
     slots_[s.ziel] = w;
   }
-  if (fehlerSlot_ >= 0) return fehler(fehlerSlot_);
+  if (fehlerSlot_ >= 0) return fehler(fehlerSlot_, planFehler_);
+  fehler_ = Termfehler::Keiner;
   return slots_[ergebnisSlot_];
 }
 
@@ -390,6 +448,7 @@ double Termrechner::TermBerechnen(std::string& text, double& x, int modus) {
     if (!planGueltig_) Planen();
     return Auswerten(x);
   }
+  fehler_ = Termfehler::Keiner;
   bool vorbereiten = modus == 0 || modus == 2 || modus == 3;
   std::string t = text;
   if (vorbereiten) TermAufbereiten(t);
@@ -402,7 +461,10 @@ double Termrechner::TermBerechnen(std::string& text, double& x, int modus) {
     Planen();
     return Auswerten(x);
   }
-  if (!vorbereiten) x = 1000;
+  if (!vorbereiten) {
+    x = 1000;
+    fehler_ = Termfehler::NichtAusgewertet;
+  }
   return 0;
 }
 

@@ -7,6 +7,29 @@
 
 namespace orvalo {
 
+// Why an evaluation failed, as far as the evaluator can tell.
+enum class Termfehler {
+  Keiner,
+  DivisionDurchNull,   // "/" by 0, MOD by a divisor that rounds to 0, cot(0), 0^-1
+  Logarithmus,         // ln of a number <= 0
+  Wurzel,              // square root of a negative number
+  Arkus,               // arcsin or arccos outside -1 … 1
+  Potenz,              // a negative base with a broken exponent
+  Ueberlauf,           // a result beyond the range of a double
+  UnbekanntesZeichen,  // a letter or character that is no number, function or operator
+  OhneZahl,            // an operator or function without its number
+  RechenzeichenFehlt,  // two numbers side by side ("x2")
+  KlammerOffen,        // "(" without ")" where the bracket is needed ("2*(3+4")
+  KlammerZu,           // ")" without "("
+  LeereKlammer,        // "()" or nothing at all
+  Zahl,                // a number that cannot be read (".", "1.E400")
+  ZuLang,              // more numbers and operations than the slot table holds
+  NichtAusgewertet,    // compiled only, without preparing (modes other than 0 to 3)
+};
+
+// The German reason shown behind "nicht berechenbar: ".
+const char* TermfehlerText(Termfehler fehler);
+
 // Normalises a typed expression in place (drops everything up to the first
 // "=", removes blanks, "·" → "*", implicit products "2x" → "2*X" …).
 void TermAufbereiten(std::string& text);
@@ -23,7 +46,13 @@ class Termrechner {
   // Mode 1 keeps the angle unit of the compiling call (degrees after 3).
   // Errors set x to 1000 and stop the evaluation; the value is then the last
   // slot filled (0 if no number was read): "2*-3" gives 3 with x = 1000.
+  // An unclosed "(" at the start of what is left after all closed brackets
+  // is no error: "(1+2" gives 3 and "((1+2)*3" gives 9; one that an operator
+  // or function needs ("2*(3+4") is.
   double TermBerechnen(std::string& text, double& x, int modus);
+
+  // The reason of the last call's error (Keiner when x was not set to 1000).
+  Termfehler Fehler() const { return fehler_; }
 
  private:
   // One operation of a compiled expression: `code` is a function code or
@@ -34,7 +63,7 @@ class Termrechner {
   static constexpr int kSlots = 105;  // placeholders are the bytes 151 to 255
 
   static int Abschnitt(std::string& s, std::size_t anfang, int& zaehler,
-                       std::vector<Schritt>& schritte);
+                       std::vector<Schritt>& schritte, Termfehler& fehler);
   void Planen();
   double Auswerten(double& x);
 
@@ -43,6 +72,8 @@ class Termrechner {
   std::vector<Schritt> schritte_; // the operations in evaluation order
   int ergebnisSlot_ = 0;          // slot of the value when there is no error
   int fehlerSlot_ = -1;           // last slot filled before a structural error
+  Termfehler planFehler_ = Termfehler::Keiner;  // the structural error's reason
+  Termfehler fehler_ = Termfehler::Keiner;      // the last call's reason
   bool planGueltig_ = false;      // schritte_ belongs to uebersetzt_
   bool grad_ = false;
   double slots_[kSlots + 1] = {};

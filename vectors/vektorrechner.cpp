@@ -144,7 +144,7 @@ void CE(Vektorrechner& r) {
 
 void Berechnen(Vektorrechner& r, std::string_view dezimalzeichen) {
   RechenzeileErgebnis e = RechenzeileAuswerten(r.rechenzeile, r.grad);
-  r.rechenzeile += RechenzeileErgebnisText(e.wert, std::clamp(r.runden, 1, 6), dezimalzeichen);
+  r.rechenzeile += RechenzeileErgebnisText(e, std::clamp(r.runden, 1, 6), dezimalzeichen);
 }
 
 std::span<const RechnerKnopf> RechnerKnoepfe() { return kKnoepfe; }

@@ -114,8 +114,7 @@ void Form72::StellenAnzeigen() {
 void Form72::Berechnen() {
   std::string zeile = text1_->text().toStdString();
   RechenzeileErgebnis ergebnis = RechenzeileAuswerten(zeile, grad_->isChecked());
-  std::string anhang =
-      RechenzeileErgebnisText(ergebnis.wert, stellen_->value(), dezimalzeichen_);
+  std::string anhang = RechenzeileErgebnisText(ergebnis, stellen_->value(), dezimalzeichen_);
   text1_->setText(text1_->text() + QString::fromStdString(anhang));
 }
 

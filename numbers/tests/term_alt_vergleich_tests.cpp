@@ -1,6 +1,7 @@
 // The evaluator against its former implementation on random texts built from
 // every token it knows, valid or not: the compiled text, the value (bit for
-// bit) and the error report must agree in every mode.
+// bit) and the error report must agree in every mode (for an unclosed "(",
+// which the former version refused, with the missing ")" added).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -52,11 +53,22 @@ bool GleicherWert(double a, double b) {
   return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
 }
 
+// How many "(" of the compiled text stay unclosed, or 0 when a ")" comes
+// first without its "(" (the evaluation stops there in both versions).
+std::size_t OffeneKlammern(const std::string& uebersetzt) {
+  std::size_t tiefe = 0;
+  for (char c : uebersetzt) {
+    if (c == '(') ++tiefe;
+    if (c == ')' && tiefe-- == 0) return 0;
+  }
+  return tiefe;
+}
+
 TEST(TermAltVergleich, GleichWieDieBisherigeUmsetzung) {
   std::mt19937_64 zufall(2718);
   Termrechner neu;
   alt::AlterRechner alt;
-  int fehler = 0, gueltig = 0;
+  int fehler = 0, gueltig = 0, geschlossen = 0;
   for (int i = 0; i < 40000 && fehler < 20; ++i) {
     const std::string ausdruck = i % 2 ? Zufallsausdruck(zufall) : Zufallsterm(zufall);
     const double x0 = (static_cast<int>(zufall() % 400) - 200) / 16.0;
@@ -64,11 +76,27 @@ TEST(TermAltVergleich, GleichWieDieBisherigeUmsetzung) {
       std::string tn = ausdruck, ta = ausdruck;
       double xn = x0, xa = x0;
       double wn = neu.TermBerechnen(tn, xn, modus), wa = alt.TermBerechnen(ta, xa, modus);
+      bool gleich = tn == ta;
       // Mode 1 then replays what this call compiled, with another x.
       double yn = x0 / 3 + 0.25, ya = yn;
-      double vn = neu.TermBerechnen(tn, yn, 1), va = alt.TermBerechnen(ta, ya, 1);
-      bool gleich = tn == ta && GleicherWert(wn, wa) && GleicherWert(xn, xa) &&
-                    GleicherWert(vn, va) && GleicherWert(yn, ya);
+      double vn = neu.TermBerechnen(tn, yn, 1);
+      // The former version failed on every unclosed "(". Now a line that
+      // evaluates with one must give what it gives with the ")" added.
+      const std::size_t offen = OffeneKlammern(tn);
+      if (offen > 0 && (xn == 1000 || yn == 1000)) {
+        fehler += !gleich;
+        EXPECT_TRUE(gleich) << ausdruck;
+        continue;
+      }
+      if (offen > 0) {
+        ta = ausdruck + std::string(offen, ')');
+        xa = x0;
+        wa = alt.TermBerechnen(ta, xa, modus);
+      }
+      double va = alt.TermBerechnen(ta, ya, 1);
+      gleich = gleich && GleicherWert(wn, wa) && GleicherWert(xn, xa) && GleicherWert(vn, va) &&
+               GleicherWert(yn, ya);
+      geschlossen += offen > 0 && modus == 2;
       EXPECT_TRUE(gleich) << "'" << ausdruck << "' mode " << modus << ": " << wn << " / " << wa
                           << ", x " << xn << " / " << xa << ", mode 1 " << vn << " / " << va
                           << ", text '" << tn << "' / '" << ta << "'";
@@ -76,7 +104,8 @@ TEST(TermAltVergleich, GleichWieDieBisherigeUmsetzung) {
       gueltig += modus == 2 && xn != 1000;
     }
   }
-  EXPECT_GT(gueltig, 8000);  // enough of them evaluate without an error
+  EXPECT_GT(gueltig, 8000);    // enough of them evaluate without an error
+  EXPECT_GT(geschlossen, 30);   // and some with an unclosed bracket
 }
 
 // Squares are products: correctly rounded, where pow may be one unit off.

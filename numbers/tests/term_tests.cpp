@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "numbers/rechenzeile.h"
+#include "numbers/rechenzeile_aufruf.h"
 #include "numbers/term.h"
 
 namespace orvalo {
@@ -88,7 +90,7 @@ TEST(TermBerechnen, FehlerSetzenXAuf1000) {
                 {"sqr(-4)", -4, true},    {"2^0.5+(-8)^(1/3)", std::sqrt(2.0), true},
                 {"7 mod 0.4", 0.4, true}, {"cot(0)", 0, true},
                 {"exp(1000)", 1000, true}, {"x2", 2, true},
-                {"(2+3", 3, true},        {"2+3)", 3, true},
+                {"2*(3+4", 4, true},      {"2+3)", 3, true},
                 {"()", 0, true},          {"2+", 2, true},
                 {"abc", 0, true},         {"1 ? 2", 2, true},
                 {"1.E400+1", 0, true},  // a number beyond double range
@@ -180,10 +182,99 @@ TEST(Rechenzeile, WieDasFenster) {
   EXPECT_EQ(RechenzeileAuswerten("", true).zeile, "0");
   EXPECT_NEAR(RechenzeileAuswerten("sin(30)", true).wert, 0.5, 1e-9);
   EXPECT_TRUE(RechenzeileAuswerten("2*-3", false).fehler);
-  EXPECT_EQ(RechenzeileErgebnisText(6, 3, ","), " = 6,000");
-  EXPECT_EQ(RechenzeileErgebnisText(1.0 / 3, 1, ","), " = 0,3");
-  EXPECT_EQ(RechenzeileErgebnisText(2.0 / 3, 8, "."), " = 0.66666667");
-  EXPECT_EQ(RechenzeileErgebnisText(-1.5, 0, "."), " = -1.5");  // clamped to 1 decimal
+  auto text = [](std::string_view zeile, int stellen, std::string_view komma) {
+    return RechenzeileErgebnisText(RechenzeileAuswerten(zeile, false), stellen, komma);
+  };
+  EXPECT_EQ(text("6", 3, ","), " = 6,000");
+  EXPECT_EQ(text("1/3", 1, ","), " = 0,3");
+  EXPECT_EQ(text("2/3", 8, "."), " = 0.66666667");
+  EXPECT_EQ(text("-1.5", 0, "."), " = -1.5");  // clamped to 1 decimal
+}
+
+// What the line shows behind the typed text: a failed evaluation never shows
+// a number, and the reason where the evaluator knows it.
+TEST(Rechenzeile, NichtBerechenbarStattEinerZahl) {
+  struct Fall {
+    const char *zeile, *angezeigt;
+  };
+  const std::string nb = " = nicht berechenbar: ";
+  for (const Fall& f : {
+           Fall{"2:0", "Division durch 0"}, Fall{"5+1/0", "Division durch 0"},
+           Fall{"7 mod 0.4", "Division durch 0"}, Fall{"cot(0)", "Division durch 0"},
+           Fall{"0^(-1)", "Division durch 0"}, Fall{"abc+", "unbekanntes Zeichen oder unbekannter Name"},
+           Fall{"1e3", "unbekanntes Zeichen oder unbekannter Name"},
+           Fall{"ln(0)", "Logarithmus einer Zahl \u2264 0"},
+           Fall{"sqr(-4)", "Wurzel aus einer negativen Zahl"},
+           Fall{"arcsin(2)", "arcsin und arccos nur von \u22121 bis 1"},
+           Fall{"(-8)^(1/3)", "Potenz einer negativen Zahl mit gebrochenem Exponenten"},
+           Fall{"exp(1000)", "Zahl zu gro\u00DF"}, Fall{"10^400", "Zahl zu gro\u00DF"},
+           Fall{"2*-3", "Rechenzeichen oder Funktion ohne Zahl"},
+           Fall{"2+", "Rechenzeichen oder Funktion ohne Zahl"},
+           Fall{"sin", "Rechenzeichen oder Funktion ohne Zahl"},
+           Fall{"x2", "Rechenzeichen fehlt"}, Fall{"2*(3+4", "Klammer ( ohne )"},
+           Fall{"sin(30+60", "Klammer ( ohne )"}, Fall{"1+2)", "Klammer ) ohne ("},
+           Fall{"()", "leere Klammer"}, Fall{"1.E400", "Zahl nicht lesbar oder zu gro\u00DF"},
+       }) {
+    RechenzeileErgebnis e = RechenzeileAuswerten(f.zeile, true);
+    EXPECT_TRUE(e.fehler) << f.zeile;
+    EXPECT_EQ(RechenzeileErgebnisText(e, 3, ","), nb + f.angezeigt) << f.zeile;
+  }
+  std::string lang = "1";
+  for (int i = 0; i < 60; ++i) lang += "+1";
+  EXPECT_EQ(RechenzeileErgebnisText(RechenzeileAuswerten(lang, true), 3, ","),
+            nb + "Ausdruck zu lang");
+  // After an error the next evaluation is judged on its own.
+  Termrechner r;
+  std::string t = "1/x";
+  double x = 0;
+  r.TermBerechnen(t, x, 2);
+  EXPECT_EQ(r.Fehler(), Termfehler::DivisionDurchNull);
+  x = 4;
+  EXPECT_EQ(r.TermBerechnen(t, x, 1), 0.25);
+  EXPECT_EQ(r.Fehler(), Termfehler::Keiner);
+}
+
+// An unclosed "(" at the start of what is left after the closed brackets
+// counts as closed at the end; where an operator or function needs the
+// bracket's value, it is an error.
+TEST(Rechenzeile, OffeneKlammer) {
+  struct Fall {
+    const char* zeile;
+    const char* angezeigt;
+  };
+  for (const Fall& f : {
+           Fall{"(1+2", " = 3,000"}, Fall{"((1+2)*3", " = 9,000"}, Fall{"((1+2", " = 3,000"},
+           Fall{"(((4", " = 4,000"}, Fall{"(2+3*4", " = 14,000"}, Fall{"(1+2)*(3+4)", " = 21,000"},
+           Fall{"(sin(90)+1", " = 2,000"}, Fall{"(1+2)(3", " = nicht berechenbar: Klammer ( ohne )"},
+           Fall{"1+(2", " = nicht berechenbar: Klammer ( ohne )"},
+           Fall{"(", " = nicht berechenbar: leere Klammer"},
+       }) {
+    RechenzeileErgebnis e = RechenzeileAuswerten(f.zeile, true);
+    EXPECT_EQ(RechenzeileErgebnisText(e, 3, ","), f.angezeigt) << f.zeile;
+  }
+}
+
+// trivox --eval prints what the line shows and ends with 1 when there is no value.
+TEST(Rechenzeile, AufrufEndetMit1OhneWert) {
+  struct Fall {
+    std::vector<std::string> args;
+    const char* ausgabe;
+    int code;
+  };
+  for (const Fall& f : {
+           Fall{{"2:0"}, "2/0 = nicht berechenbar: Division durch 0\n", 1},
+           Fall{{"abc+"}, "abc+ = nicht berechenbar: unbekanntes Zeichen oder unbekannter Name\n", 1},
+           Fall{{"(1+2", "--decimals", "1"}, "(1+2 = 3,0\n", 0},
+           Fall{{"arcsin(2)", "--degrees"},
+                "arcsin(2) = nicht berechenbar: arcsin und arccos nur von \u22121 bis 1\n", 1},
+       }) {
+    ::setenv("LC_ALL", "C", 1);
+    std::ostringstream aus, fehler;
+    EXPECT_EQ(RechenzeileAufruf(f.args, aus, fehler), f.code) << f.args[0];
+    EXPECT_EQ(aus.str(), f.ausgabe);
+    EXPECT_EQ(fehler.str(), "");
+    ::unsetenv("LC_ALL");
+  }
 }
 
 }  // namespace
