@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "common/programmverzeichnis.h"
+#include "gui/avxfilter.h"
 #include "gui/einzelinstanz.h"
 #include "shell/kommandozeile.h"
 #include "shell/orvalo.h"
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
 
   orvalo::WebUmgebungEinrichten();
   QApplication app(argc, argv);
+  // The web engine leaves the AVX upper halves in use: every event starts clean.
+  orvalo::AvxFilterEinrichten(app);
   QApplication::setApplicationName(QStringLiteral("trivox"));
   QApplication::setDesktopFileName(QStringLiteral("trivox"));
   QApplication::setWindowIcon(orvalo::SymbolBild(orvalo::Symbol::Kubrix));
@@ -43,9 +46,16 @@ int main(int argc, char** argv) {
 
   std::vector<std::filesystem::path> nichtKopiert;
   orvalo::ProgrammverzeichnisEinrichten(&nichtKopiert);
-  // A second start while one runs ends at once and asks nothing.
+  // A second start while one runs hands its script to the first (which comes
+  // to the front) and ends at once, asking nothing.
   orvalo::EinzelInstanz instanz(QString::fromStdString(orvalo::Programmverzeichnis().string()));
-  if (!instanz.Erste()) return 0;
+  if (!instanz.Erste()) {
+    std::string skript = StartText(argumente);
+    std::erase(skript, '"');
+    if (instanz.AnErsteSenden(QString::fromStdString(skript))) return 0;
+    std::cerr << "trivox: Das laufende Programm antwortet nicht.\n";
+    return 1;
+  }
   // Files that could not be seeded (a full disk) are named once, together.
   if (!nichtKopiert.empty()) {
     QString liste;
@@ -58,6 +68,8 @@ int main(int argc, char** argv) {
   orvalo::Anwendungszustand zustand;
   zustand.programmStartText = StartText(argumente);
   orvalo::Orvalo fenster(zustand);
+  QObject::connect(&instanz, &orvalo::EinzelInstanz::angefragt, &fenster,
+                   [&fenster](const orvalo::InstanzAnfrage& a) { fenster.Angefragt(a.pfad.toStdString()); });
   fenster.show();
   fenster.Starten();
   return app.exec();

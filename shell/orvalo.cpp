@@ -15,6 +15,7 @@
 
 #include "common/programmverzeichnis.h"
 #include "gui/fenstermasse.h"
+#include "kit/fenster/baukasten.h"
 #include "gui/lichtfarben.h"
 #include "shell/symbole.h"
 
@@ -161,6 +162,18 @@ void Orvalo::MenuesBauen() {
 
 void Orvalo::Starten() {
   if (!zustand_.programmStartText.empty()) FensterZeigen(Fenster::Baukasten);
+}
+
+void Orvalo::Angefragt(const std::string& skript) {
+  setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  show();
+  raise();
+  activateWindow();
+  if (skript.empty()) return;
+  zustand_.programmStartText = skript;
+  auto* kasten = qobject_cast<baukasten*>(OffenesFenster(Fenster::Baukasten));
+  FensterZeigen(Fenster::Baukasten);  // a new kit reads the start text when it loads
+  if (kasten) kasten->StartSkriptLaden(skript);
 }
 
 QWidget* Orvalo::OffenesFenster(Fenster art) const {

@@ -21,6 +21,9 @@ class Orvalo : public QMainWindow {
 
   // After show(): a script named on the command line opens the construction kit.
   void Starten();
+  // A second start asked: the main window comes to the front, and a script
+  // that it names opens in the construction kit as at a first start.
+  void Angefragt(const std::string& skript);
 
   // Shows the window of that kind (creating it when needed), placed as the
   // main window places it, and gives the focus to its first control.

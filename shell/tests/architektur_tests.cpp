@@ -75,7 +75,9 @@ std::string Verstoss(const Einbindung& e) {
   const std::string zielOrdner = projektKopf ? Erster(e.ziel) : "";
   if (zielOrdner == "shell" && ordner != "shell") return "nur shell/ bindet shell/ ein";
   if (ordner == "gui") {
-    if (projektKopf && zielOrdner != "gui" && zielOrdner != "common") return "gui/ hängt nur von common/ ab";
+    // System headers such as <sys/socket.h> are no project folders.
+    if (projektKopf && kLogik.count(zielOrdner) && zielOrdner != "common")
+      return "gui/ hängt nur von common/ ab";
     return "";
   }
   const auto logik = kLogik.find(ordner);

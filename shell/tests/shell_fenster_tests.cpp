@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@
 #include <QToolButton>
 
 #include "gui/aussenprogramme.h"
+#include "kit/fenster/baukasten.h"
 #include "kit/fenster/baukastentool.h"
 #include "kit/fenster/objekte.h"
 #include "vectors/fenster/form5.h"
@@ -228,6 +230,27 @@ class ShellFensterTest : public QObject {
     auto ohne = Hauptfenster();
     ohne->Starten();
     QVERIFY(!ohne->OffenesFenster(Fenster::Baukasten));
+  }
+
+  // A second start's request: the main window comes up; its script opens in
+  // the kit, whether the kit is open already or not.
+  void zweiterStartOeffnetSkriptImBaukasten() {
+    Schreiben(Home("kugel.wrs"), "Kugel (0,0,0),rgb(255,0,0),1,0,0,\"k\"\r\n");
+    Schreiben(Home("kegel.wrs"), "Kegel (0,0,0),(0,0,2),rgb(0,255,0),1,1,1,0.5,\"kegel\"\r\n");
+    auto haupt = Hauptfenster();
+    haupt->showMinimized();
+    haupt->Angefragt("");
+    QVERIFY(!haupt->isMinimized() && haupt->isVisible());
+    QVERIFY(!haupt->OffenesFenster(Fenster::Baukasten));
+    haupt->Angefragt(Home("kugel.wrs").toStdString());
+    auto* kit = qobject_cast<baukasten*>(haupt->OffenesFenster(Fenster::Baukasten));
+    QVERIFY(kit && kit->isVisible());
+    QVERIFY(kit->Text4->toPlainText().startsWith("Kugel (0,0,0)"));
+    haupt->Angefragt(Home("kegel.wrs").toStdString());
+    QCOMPARE(haupt->OffenesFenster(Fenster::Baukasten), kit);
+    QVERIFY(kit->Text4->toPlainText().startsWith("Kegel (0,0,0)"));
+    delete kit;
+    zustand_.programmStartText.clear();
   }
 
   // Closing asks; "Nein" keeps the program, "Ja" ends it. Command8 asks once.
@@ -459,15 +482,23 @@ class ShellFensterTest : public QObject {
       QVERIFY(erste.Erste());
       EinzelInstanz zweite(dir.path());
       QVERIFY(!zweite.Erste());
-      // The program itself: a second start ends at once, without a window.
+      // The program itself: a second start hands its request to the first
+      // and ends at once, without a window; a script's path is made absolute.
+      QSignalSpy anfragen(&erste, &EinzelInstanz::angefragt);
       QProcess trivox;
       QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
       env.insert("TRIVOX_HOME", dir.path());
       trivox.setProcessEnvironment(env);
-      trivox.start(TRIVOX_BIN, {});
-      QVERIFY(trivox.waitForFinished(15000));
-      QCOMPARE(trivox.exitStatus(), QProcess::NormalExit);
-      QCOMPARE(trivox.exitCode(), 0);
+      trivox.setWorkingDirectory(dir.path());
+      for (const QString& skript : {QString(), QStringLiteral("Script/haus.wrs")}) {
+        trivox.start(TRIVOX_BIN, skript.isEmpty() ? QStringList() : QStringList{skript});
+        QTRY_COMPARE_WITH_TIMEOUT(anfragen.count(), 1, 15000);
+        QCOMPARE(anfragen.takeFirst().at(0).value<InstanzAnfrage>().pfad,
+                 skript.isEmpty() ? QString() : QDir(dir.path()).absoluteFilePath(skript));
+        QTRY_COMPARE_WITH_TIMEOUT(trivox.state(), QProcess::NotRunning, 15000);
+        QCOMPARE(trivox.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(trivox.exitCode(), 0);
+      }
     }
     EinzelInstanz danach(dir.path());
     QVERIFY(danach.Erste());
