@@ -1,13 +1,14 @@
 #pragma once
-// The upper halves of the AVX registers. Code that uses them and does not
-// clear them afterwards (the web engine on the window thread does so) leaves
-// them marked as in use; from then on every SSE instruction of the ordinary
-// x86-64 code pays for merging them: sin() about 30 times slower, a model
-// update of 1,000 lines about 1.5 times. One vzeroupper ends that.
+// The upper halves of the AVX registers. Loading Qt WebEngine's library
+// leaves them marked as in use, and code that uses them without a
+// vzeroupper afterwards does the same; until something clears them, every
+// SSE instruction of the ordinary x86-64 code pays for merging them: sin()
+// about 20 times slower, a model update of 1,000 lines about 1.25 times
+// (bench/avx_webengine_bench.cpp). One vzeroupper ends that.
 //
-// Call AvxOberhaelftenLeeren() where the window thread starts heavy numeric
-// work. Harmless anywhere: without AVX (or on other processors) it does
-// nothing, with AVX it costs about a nanosecond.
+// Harmless anywhere: without AVX (or on other processors) it does nothing,
+// with AVX it costs about a nanosecond. trivox calls it first thing in
+// main() and, through gui/avxfilter.h, at the start of every event.
 
 namespace orvalo {
 

@@ -20,7 +20,9 @@ class AvxFilter : public QObject {
 
 void AvxFilterEinrichten(QCoreApplication& anwendung) {
   // Without AVX there is nothing to clear and no filter to pass.
-  if (AvxVorhanden()) anwendung.installEventFilter(new AvxFilter(&anwendung));
+  if (!AvxVorhanden()) return;
+  AvxOberhaelftenLeeren();  // for the work before the event loop runs
+  anwendung.installEventFilter(new AvxFilter(&anwendung));
 }
 
 }  // namespace orvalo

@@ -7,6 +7,7 @@
 #include <QTranslator>
 #include <iostream>
 
+#include "common/avxzustand.h"
 #include "common/programmverzeichnis.h"
 #include "gui/avxfilter.h"
 #include "gui/einzelinstanz.h"
@@ -27,13 +28,16 @@ std::string StartText(const std::vector<std::string>& argumente) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Loading the web engine's library leaves the AVX upper halves in use,
+  // which slows the SSE code of the command-line jobs and of the windows.
+  orvalo::AvxOberhaelftenLeeren();
   std::vector<std::string> argumente(argv + 1, argv + argc);
   if (orvalo::IstKommandozeilenAufruf(argumente))
     return orvalo::KommandozeileAusfuehren(argumente, std::cout, std::cerr);
 
   orvalo::WebUmgebungEinrichten();
   QApplication app(argc, argv);
-  // The web engine leaves the AVX upper halves in use: every event starts clean.
+  // Whatever runs on the window thread: every event starts with them clear.
   orvalo::AvxFilterEinrichten(app);
   QApplication::setApplicationName(QStringLiteral("trivox"));
   QApplication::setDesktopFileName(QStringLiteral("trivox"));
