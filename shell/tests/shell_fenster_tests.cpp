@@ -301,6 +301,10 @@ class ShellFensterTest : public QObject {
     QTest::newRow("Grad") << "sin(90)=" << 3 << false << "sin(90) = 1,000";
     QTest::newRow("rad") << "sin(90)=" << 3 << true << "sin(90) = 0,894";
     QTest::newRow("Leerzeichen") << "1 + 2=" << 2 << false << "1 + 2 = 3,00";
+    QTest::newRow("durch 0") << "2:0=" << 3 << false << "2:0 = nicht berechenbar: Division durch 0";
+    QTest::newRow("unbekannt") << "abc+=" << 3 << false
+                               << "abc+ = nicht berechenbar: unbekanntes Zeichen oder unbekannter Name";
+    QTest::newRow("offene Klammer") << "((1+2)*3=" << 3 << false << "((1+2)·3 = 9,000";
   }
   void rechenzeileTasten() {
     QFETCH(QString, getippt);
