@@ -8,7 +8,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QListWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <fstream>
@@ -18,6 +20,7 @@
 #include "common/programmverzeichnis.h"
 #include "kit/fenster/baukastentool.h"
 #include "kit/fenster/ebenentool.h"
+#include "kit/fenster/objekte.h"
 
 namespace orvalo {
 namespace {
@@ -342,6 +345,39 @@ class WerkzeugfensterTest : public QObject {
     QVERIFY(kit_.skript.ends_with("\r\nKS 6\r\nPunkt (1,2,3),0.2,1,0,rgb(0,0,0)\r\n"));
     QCOMPARE(std::count(kit_.skript.begin(), kit_.skript.end(), '\n'), 3);
     QCOMPARE(kit_.statusBeimAnhaengen, (std::vector<int>{11, 11}));
+  }
+
+  // The object library's "Löschen" asks first; "Nein" keeps the file.
+  void objekteLoeschenFragt() {
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const std::filesystem::path pfad = ordner.path().toStdString();
+    std::ofstream(pfad / "haus.wrs") << "KS 6\r\n";
+    Objekte objekte(pfad, [] { return std::string(); }, [](const std::string&) {});
+    QCOMPARE(objekte.name->text(), U("haus.wrs"));
+    QStringList gefragt;
+    bool antwort = false;
+    objekte.loeschenFragen = [&](const QString& name) {
+      gefragt << name;
+      return antwort;
+    };
+    QPushButton* loeschen = nullptr;
+    for (QPushButton* b : objekte.findChildren<QPushButton*>())
+      if (b->text() == U("Löschen")) loeschen = b;
+    QVERIFY(loeschen);
+    loeschen->click();
+    QCOMPARE(gefragt, QStringList{U("haus.wrs")});
+    QVERIFY(std::filesystem::exists(pfad / "haus.wrs"));
+    QCOMPARE(objekte.liste->count(), 1);
+    antwort = true;
+    loeschen->click();
+    QCOMPARE(gefragt.size(), 2);
+    QVERIFY(!std::filesystem::exists(pfad / "haus.wrs"));
+    QCOMPARE(objekte.liste->count(), 0);
+    // Nothing typed: nothing to ask about.
+    objekte.name->clear();
+    loeschen->click();
+    QCOMPARE(gefragt.size(), 2);
   }
 
   void farbwahl() {
