@@ -38,10 +38,11 @@ std::optional<Ecken4> EbenenEcken(double a, double b, double c, double d,
     return Ecken4{Punkt{u1, y(u1), k}, Punkt{u3, y(u3), k}, Punkt{u3, y(u3), -k},
                   Punkt{u1, y(u1), -k}};
   }
+  // x = x0: spanned like the case above, from the first and the third corner
+  // value (the usual corner order has w1 = w2, which would give a line).
   if (a != 0) {
-    double x0 = -d / a;
-    return Ecken4{Punkt{x0, w[0][1], k}, Punkt{x0, w[1][1], k}, Punkt{x0, w[2][1], -k},
-                  Punkt{x0, w[3][1], -k}};
+    double x0 = -d / a, w1 = w[0][1], w3 = w[2][1];
+    return Ecken4{Punkt{x0, w1, k}, Punkt{x0, w3, k}, Punkt{x0, w3, -k}, Punkt{x0, w1, -k}};
   }
   return std::nullopt;
 }

@@ -25,8 +25,9 @@ std::array<Punkt, 2> GeradenEnden(Punkt a, Punkt u, double tmin, double tmax);
 
 // The four corners of the plane a x + b y + c z + d = 0 over the corner
 // values (u_i, w_i). c ≠ 0: corner i = (u_i, w_i, z). A plane parallel to the
-// z-axis spans from -K to K in z (K: size of the coordinate system). Nothing
-// when a = b = c = 0.
+// z-axis spans from -K to K in z (K: size of the coordinate system) and, in
+// the other direction, from the first to the third corner value (u for
+// b ≠ 0, w for x = x0). Nothing when a = b = c = 0.
 std::optional<Ecken4> EbenenEcken(double a, double b, double c, double d,
                                   const std::array<std::array<double, 2>, 4>& werte, double k);
 

@@ -109,7 +109,8 @@ std::string SchiebereglerText(const SchiebereglerFelder& f) {
     case SchiebereglerArt::Transparenz:
       return Block({"SchiebereglerTransparenz Nummer=" + std::to_string(f.nummerTransparenz) + "," + rumpf});
     case SchiebereglerArt::Verschiebung:
-      return Block({"gruppeanfang Nummer=1", "", "gruppeende Sichtbarkeit=1(sichtbar)", "",
+      return Block({"gruppeanfang Nummer=" + std::to_string(f.gruppe), "",
+                    "gruppeende Sichtbarkeit=1(sichtbar)", "",
                     "SchiebereglerVerschiebung Nummer=" + std::to_string(f.nummerVerschiebung) + "," + rumpf});
     case SchiebereglerArt::Rotation:
       break;
@@ -127,12 +128,16 @@ std::string LeereSchalterobjekte(const SchalterFelder& f) {
   return text + std::string(kCrLf);
 }
 
+// The switches are numbered from the tab's "Nummer" (the tool proposes the
+// next free one, so that a second block never reuses group 1); the faces
+// stand side by side from the position on.
 std::string Standardschalter(const SchalterFelder& f) {
   double x = ZahlLesen(f.x), y = ZahlLesen(f.y), z = ZahlLesen(f.z), breite = ZahlLesen(f.breite);
   std::string text;
-  for (int k = 1; k <= f.anzahl; ++k) {
+  for (int i = 1; i <= f.anzahl; ++i) {
+    const int k = f.nummer + i - 1;
     std::string n = std::to_string(k);
-    double yk = y + (k - 1) * breite;
+    double yk = y + (i - 1) * breite;
     text += Block({"", "gruppeanfang Nummer=" + n, "/Objekt einfügen",
                    "gruppeende Sichtbarkeit=0(unsichtbar)", "schalteranfang Nummer=" + n,
                    SchalterFlaeche(x, yk, z, breite), SchalterBeschriftung(x, yk, z, breite, k),

@@ -90,13 +90,14 @@ struct SchiebereglerFelder {
   std::array<std::string, 4> gruppen, vektoren;
   std::string rotationGruppe;
   int tasternummer = 1;
+  int gruppe = 1;  // the group that the translation slider's block opens
   WerkzeugFarbe kugel = KitFarben{}.schiebekugel, zylinder = KitFarben{}.schiebezylinder;
 };
 // The link text of the four group/vector pairs: "2;1,0,0|5;0,0,1".
 std::string SchiebereglerVerknuepfung(const SchiebereglerFelder& f);
 std::string SchiebereglerText(const SchiebereglerFelder& f);  // with CR LF
 
-// The switch tab.
+// The switch tab. Both buttons number their switches from "Nummer" on.
 struct SchalterFelder {
   int nummer = 1, anzahl = 1;
   std::string x = "4", y = "6", z = "0", breite = "0.5";

@@ -45,6 +45,9 @@ void VektorSkriptZiel::FarbwahlOeffnen(const std::string& ziel) {
   farbwahl_->Oeffnen(ziel);
 }
 
+std::string VektorSkriptZiel::Skript() const { return form5_.Skript(); }
+void VektorSkriptZiel::SkriptSetzen(const std::string& skript) { form5_.SkriptSetzen(skript); }
+
 WerkzeugZustand VektorSkriptZiel::Zustand() {
   return {zustand_.kitFarben, zustand_.kit.stuetzLook, zustand_.vrml};
 }

@@ -27,6 +27,8 @@ class VektorSkriptZiel : public QObject, public SkriptZiel {
   void AutoStatusSetzen(int wert) override;
   void FarbwahlOeffnen(const std::string& ziel) override;
   WerkzeugZustand Zustand() override;
+  std::string Skript() const override;
+  void SkriptSetzen(const std::string& skript) override;
 
  private:
   Form5& form5_;

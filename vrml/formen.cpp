@@ -170,9 +170,9 @@ std::string Vieleck(double n, Farbe flaeche, Farbe rand, double transparenz, dou
   std::string t;
   Zeilen(t, {"Shape {", "appearance Appearance{"});
   if (bild) Zeilen(t, {"texture ImageTexture {url \"" + VrmlString(nameOderBild) + "\"} "});
-  // A DEF name cannot hold blanks.
-  Zeilen(t, {"material " + (bild ? std::string() : "DEF " + VrmlName(nameOderBild) + " ") +
-                 "Material {",
+  // A DEF name cannot hold blanks; a name of only such characters gives none.
+  const std::string name = bild ? std::string() : VrmlName(nameOderBild);
+  Zeilen(t, {"material " + (name.empty() ? std::string() : "DEF " + name + " ") + "Material {",
              "diffuseColor 1.0 1.0 1.0", "transparency  " + Zahl(transparenz, "0.00"), "}", "}",
              ""});
   std::string zeile = "0, ";

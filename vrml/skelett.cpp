@@ -137,15 +137,16 @@ void Zeilen(std::string& text, std::initializer_list<std::string_view> zeilen) {
   }
 }
 
-std::vector<std::string> NamensListe(std::string_view liste, std::size_t hoechstens) {
+std::vector<std::string> NamensListe(std::string_view liste, std::size_t hoechstens,
+                                     std::string_view praefix) {
   std::vector<std::string> namen;
   std::string rest = std::string(liste) + ",";
   Ersetzen(" ", "", rest);
   for (std::size_t anfang = 0, ende; (ende = rest.find(',', anfang)) != std::string::npos;
        anfang = ende + 1) {
     if (ende > anfang && namen.size() < hoechstens) {
-      std::string name = VrmlName(rest.substr(anfang, ende - anfang));
-      if (!name.empty()) namen.push_back(std::move(name));
+      const std::string_view roh = std::string_view(rest).substr(anfang, ende - anfang);
+      if (!VrmlName(roh).empty()) namen.push_back(VrmlName(std::string(praefix).append(roh)));
     }
   }
   return namen;
@@ -209,6 +210,7 @@ std::string VrmlName(std::string_view text) {
   std::string t;
   for (char c : text)
     if (NamensZeichen(static_cast<unsigned char>(c))) t += c;
+  if (!t.empty() && (Ziffer(t[0]) || t[0] == '+' || t[0] == '-')) t.insert(0, 1, '_');
   return t;
 }
 

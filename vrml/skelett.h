@@ -82,7 +82,9 @@ std::string ZahlFeld(std::string_view text);
 
 // A DEF or ROUTE name: blanks and every character that could end the name and
 // start other VRML text (quotes, "#", ",", ".", brackets, braces, backslash,
-// control characters) removed.
+// control characters) removed; a name that would then start with a digit,
+// "+" or "-" (which VRML viewers refuse, and with them the whole world) gets
+// "_" in front ("1" → "_1", "k#1" → "k1"). A name that was valid stays as it is.
 std::string VrmlName(std::string_view text);
 
 // TextDrehung with an empty text read as "0".
@@ -91,9 +93,12 @@ std::string TextDrehungText(const VrmlZustand& zustand);
 // Appends each line and CR LF.
 void Zeilen(std::string& text, std::initializer_list<std::string_view> zeilen);
 
-// Names of a comma-separated list, made VrmlName, empty names left out, at
-// most `hoechstens` of them ("k1, k 2,,k3" → k1, k2, k3).
-std::vector<std::string> NamensListe(std::string_view liste, std::size_t hoechstens);
+// Names of a comma-separated list, each the VrmlName of `praefix` and the
+// name, empty names left out, at most `hoechstens` of them ("k1, k 2,,k3" →
+// k1, k2, k3; with the prefix "a": ak1, ak2, ak3), so that a route reaches the
+// DEF name that the same text gives an object.
+std::vector<std::string> NamensListe(std::string_view liste, std::size_t hoechstens,
+                                     std::string_view praefix = {});
 
 // The group visibility stored for number g, 1 (shown) when none is known.
 double Sichtbarkeit(const VrmlZustand& zustand, double g);

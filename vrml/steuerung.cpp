@@ -185,8 +185,8 @@ void SkriptTransparenz(VrmlZustand& zustand, double n, double start, double schr
              "ROUTE TasterTransparenz" + nr + "2.isActive  TO TimerT" + nr + "2.set_enabled",
              "ROUTE TimerT" + nr + "1.fraction_changed TO Trans" + nr + ".minus",
              "ROUTE TimerT" + nr + "2.fraction_changed TO Trans" + nr + ".plus"});
-  for (const std::string& name : NamensListe(liste, 50))
-    Zeilen(t, {"ROUTE Trans" + nr + ".transparenz TO a" + name + ".set_transparency"});
+  for (const std::string& name : NamensListe(liste, 50, "a"))
+    Zeilen(t, {"ROUTE Trans" + nr + ".transparenz TO " + name + ".set_transparency"});
   zustand.skripte.transparenz[platz] = t;
 }
 

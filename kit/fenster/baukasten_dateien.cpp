@@ -25,8 +25,22 @@ namespace fs = std::filesystem;
 namespace orvalo {
 namespace {
 
-
 QString ProgrammDatei(const char* name) { return Q((Programmverzeichnis() / name).string()); }
+
+// The script dialogs start in the program directory's "Script" folder with no
+// name; after a choice they propose the chosen file (as ".wrs"). The open
+// dialog proposes only a file that exists, so "Öffnen" is ready at once.
+QString SkriptVorschlag(bool speichern, const QString& letzter) {
+  fs::path datei = letzter.isEmpty() ? fs::path() : fs::path(NameMitEndung(letzter.toStdString(), ".wrs"));
+  std::error_code fehler;
+  if (datei.empty() || !fs::is_directory(datei.parent_path(), fehler)) {
+    const fs::path ordner = Programmverzeichnis() / "Script";
+    fs::create_directories(ordner, fehler);
+    return Q((ordner / "").string());
+  }
+  if (!speichern && !fs::is_regular_file(datei, fehler)) return Q((datei.parent_path() / "").string());
+  return Q(datei.string());
+}
 
 }  // namespace
 
@@ -55,9 +69,11 @@ void baukasten::MenusBauen() {
 
 // The dialogs share one proposed name: cut at the first "." of the file's own
 // name; the chosen name is cut the same way and gets the command's extension.
+// The script dialogs propose a folder and file of their own (SkriptVorschlag).
 QString baukasten::DialogName(bool speichern, const QString& titel, const QString& filter,
                               const std::string& endung) {
-  const QString vorschlag = Q(NameOhneEndung(dialogName_.toStdString()));
+  const QString vorschlag = endung == ".wrs" ? SkriptVorschlag(speichern, dialogName_)
+                                             : Q(NameOhneEndung(dialogName_.toStdString()));
   const QString gewaehlt = dateiDialog(speichern, titel, filter, vorschlag);
   if (gewaehlt.isEmpty()) return {};
   dialogName_ = Q(NameMitEndung(gewaehlt.toStdString(), endung));

@@ -1,5 +1,7 @@
 #include "kit/fenster/baukastentool.h"
 
+#include "kit/fenster/baukastentool_bausteine.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -20,12 +22,13 @@
 
 #include "common/programmverzeichnis.h"
 #include "gui/bausteine.h"
+#include "kit/werkzeugskript.h"
 
 namespace orvalo {
-namespace {
+namespace werkzeug {
 
 // The tool's entry fields have a minimum width (70 pixels unless said).
-QLineEdit* Eingabe(QWidget* eltern, const QString& name, const QString& text = {}, int breite = 70) {
+QLineEdit* Eingabe(QWidget* eltern, const QString& name, const QString& text, int breite) {
   QLineEdit* feld = orvalo::Feld(eltern, name, text);
   feld->setMinimumWidth(breite);
   return feld;
@@ -69,6 +72,10 @@ QScrollBar* Nummernleiste(QWidget* eltern, QGridLayout* gitter, int zeile, const
 
 int Nummer(const QScrollBar* leiste) { return NummerAusLeiste(leiste->value()); }
 
+void NummerSetzen(QScrollBar* leiste, int nummer) {
+  leiste->setValue(leiste->maximum() + 1 - nummer);
+}
+
 void Faerben(QLabel* label, const WerkzeugFarbe& f) {
   label->setAutoFillBackground(true);
   label->setStyleSheet(QString("QLabel { background: rgb(%1,%2,%3); color: %4; }")
@@ -82,7 +89,9 @@ QWidget* Seite(QWidget* eltern, QGridLayout*& gitter) {
   return seite;
 }
 
-}  // namespace
+}  // namespace werkzeug
+
+using namespace werkzeug;
 
 BaukastenTool::BaukastenTool(SkriptZiel& ziel, QWidget* eltern)
     : QWidget(eltern, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -109,6 +118,7 @@ BaukastenTool::BaukastenTool(SkriptZiel& ziel, QWidget* eltern)
   ziel_.Zustand().farben.schiebezylinder = neu.schiebezylinder;
   FelderAusZustand();
   FarbenZeigen();
+  NummernVorschlagen();
   for (QLineEdit* feld : findChildren<QLineEdit*>()) feld->installEventFilter(this);
 }
 
@@ -175,6 +185,20 @@ void BaukastenTool::Anhaengen(const std::string& text, bool autoStatus, QLineEdi
     while (!zeile.empty() && (zeile.back() == '\n' || zeile.back() == '\r')) zeile.pop_back();
     vorlage->setText(Q(zeile.substr(zeile.rfind('\n') == std::string::npos ? 0 : zeile.rfind('\n') + 1)));
   }
+  NummernVorschlagen();
+}
+
+void BaukastenTool::NummernVorschlagen() {
+  const FreieNummern frei = NaechsteFreieNummern(ziel_.Skript());
+  NummerSetzen(schNummer_, frei.schalter);
+  NummerSetzen(tNummer_, frei.taster);
+  NummerSetzen(tNummerTranslation_, frei.taster);
+  NummerSetzen(sNummerT_, frei.schieberegler);
+  NummerSetzen(sNummerV_, frei.schieberegler);
+  // The rotation button turns the group its block opens; the translation
+  // button moves a new group.
+  tObjekt_->setText(QString::number(frei.taster));
+  tGruppe_->setText(QString::number(frei.gruppe));
 }
 
 void BaukastenTool::FarbenZeigen() {
@@ -449,6 +473,7 @@ void BaukastenTool::SchiebereglerUebernehmen() {
   }
   f.rotationGruppe = S(sRotGruppe_);
   f.tasternummer = Nummer(sTaster_);
+  f.gruppe = NaechsteFreieNummern(ziel_.Skript()).gruppe;
   f.kugel = ziel_.Zustand().farben.schiebekugel;
   f.zylinder = ziel_.Zustand().farben.schiebezylinder;
   Anhaengen(SchiebereglerText(f), true, sVorlage_);
@@ -520,6 +545,13 @@ QWidget* BaukastenTool::TasterSeite() {
   arten->setObjectName("tasterArt");
   arten->addTab(TasterRotationSeite(), "Rotation");
   arten->addTab(TasterTranslationSeite(), "Translation");
+  // The rotation block opens the group with the button's number: the linked
+  // group follows the number as long as it is that number.
+  connect(tNummer_, &QScrollBar::valueChanged, this, [this, vorher = Nummer(tNummer_)](int) mutable {
+    const int jetzt = Nummer(tNummer_);
+    if (tObjekt_->text() == QString::number(vorher)) tObjekt_->setText(QString::number(jetzt));
+    vorher = jetzt;
+  });
 
   QGridLayout* t;
   QWidget* trans = Seite(arten, t);
@@ -671,132 +703,6 @@ void BaukastenTool::SpatUebernehmen() {
   f.flaeche = ziel_.Zustand().farben.spatFlaeche;
   f.rand = ziel_.Zustand().farben.spatRand;
   Anhaengen(SpatZeile(f) + "\r\n", true);
-}
-
-// ---- tab "Globaleinstellungen" ---------------------------------------------
-
-QWidget* BaukastenTool::GlobalSeite() {
-  QGridLayout* g;
-  QWidget* s = Seite(tabs_, g);
-  auto* innen = new QTabWidget(s);
-  innen->setObjectName("globalArt");
-  innen->addTab(StuetzflaechenSeite(), "Stützflächen");
-  innen->addTab(LageSeite(), "Hintergrund/Lage/Größe");
-  g->addWidget(innen, 0, 0, 1, 3);
-  auto* ok = Knopf(s, "globalUebernehmen", "Übernehmen");
-  auto* einst = Knopf(s, "globalEinstellungen", "Einstellungen Übernehmen");
-  auto* standard = Knopf(s, "globalStandard", "Standard");
-  g->addWidget(ok, 1, 0);
-  g->addWidget(einst, 1, 1);
-  g->addWidget(standard, 1, 2);
-  connect(ok, &QPushButton::clicked, this, [this] {
-    WerkzeugZustand z = ziel_.Zustand();
-    Anhaengen(GlobalUebernehmen(GlobalFelderLesen(), z), true);
-  });
-  connect(einst, &QPushButton::clicked, this, [this] {
-    WerkzeugZustand z = ziel_.Zustand();
-    EinstellungenUebernehmen(GlobalFelderLesen(), z);
-    Anhaengen(" ", true);  // the script changes, so the update runs
-  });
-  connect(standard, &QPushButton::clicked, this, [this] {
-    GlobalFelder f = GlobalFelderLesen();
-    WerkzeugZustand z = ziel_.Zustand();
-    GlobalStandard(f, z);
-    GlobalFelderZeigen(f);
-    FarbenZeigen();
-  });
-  return s;
-}
-
-QWidget* BaukastenTool::StuetzflaechenSeite() {
-  QGridLayout* g;
-  QWidget* s = Seite(nullptr, g);
-  gTransparenz_ = Prozentregler(s, g, 0, "Transparenz", "globalTransparenz", 80);
-  connect(gTransparenz_, &QSlider::valueChanged, this, [this](int wert) {
-    ziel_.Zustand().stuetz.transparenzProzent = wert;
-  });
-  gUmrandung_ = Haken(s, "globalUmrandung", "Umrandung", true);
-  g->addWidget(gUmrandung_, 1, 0);
-  auto* farben = new QTabWidget(s);
-  farben->setObjectName("globalFarben");
-  struct {
-    const char* titel;
-    const char* name;
-    RgbFelder* felder;
-  } seiten[] = {{"Fläche", "globalFlaeche", &gFlaeche_},
-                {"Rand", "globalRand", &gRand_},
-                {"Stütze", "globalStuetze", &gStuetze_}};
-  for (const auto& seite : seiten) {
-    *seite.felder = RgbBauen(farben, seite.name, nullptr);
-    farben->addTab(seite.felder->streifen->parentWidget(), seite.titel);
-  }
-  g->addWidget(farben, 2, 0, 1, 3);
-  return s;
-}
-
-QWidget* BaukastenTool::LageSeite() {
-  QGridLayout* g;
-  QWidget* s = Seite(nullptr, g);
-  gFaktor_ = Eingabe(s, "globalFaktor", "0,2");
-  g->addWidget(new QLabel("Faktor:", s), 0, 0);
-  g->addWidget(gFaktor_, 0, 1);
-  auto* versch = new QGroupBox("Verschiebung", s);
-  auto* vg = new QGridLayout(versch);
-  gVerschX_ = Eingabe(versch, "globalVerschiebungX", "0", 50);
-  gVerschZ_ = Eingabe(versch, "globalVerschiebungZ", "0", 50);
-  vg->addWidget(new QLabel("x:", versch), 0, 0);
-  vg->addWidget(gVerschX_, 0, 1);
-  vg->addWidget(new QLabel("z:", versch), 1, 0);
-  vg->addWidget(gVerschZ_, 1, 1);
-  for (QLineEdit* feld : {gVerschX_, gVerschZ_})
-    connect(feld, &QLineEdit::textEdited, this, [this] {
-      ziel_.Zustand().vrml.weltVerschiebung = {DezimalFeld(S(gVerschX_)), DezimalFeld(S(gVerschZ_))};
-    });
-  g->addWidget(versch, 1, 0, 1, 2);
-  auto* dreh = new QGroupBox("Drehvektor/Winkel", s);
-  auto* dg = new QGridLayout(dreh);
-  for (int i = 0; i < 3; ++i) {
-    gAchse_[i] = Eingabe(dreh, QString("globalAchse%1").arg(i + 1), {}, 60);
-    dg->addWidget(gAchse_[i], i, 0);
-  }
-  gWinkel_ = Eingabe(dreh, "globalWinkel", {}, 60);
-  dg->addWidget(new QLabel("Winkel (rad)", dreh), 3, 0);
-  dg->addWidget(gWinkel_, 4, 0);
-  g->addWidget(dreh, 0, 2, 3, 1);
-  gTextDrehung_ = Eingabe(s, "globalTextDrehung");
-  g->addWidget(new QLabel("Drehung Texte:", s), 2, 0);
-  g->addWidget(gTextDrehung_, 2, 1);
-  g->addWidget(FarbLabel(s, "Hintergrundfarbe wählen", "HG"), 3, 0, 1, 2);
-  return s;
-}
-
-GlobalFelder BaukastenTool::GlobalFelderLesen() const {
-  GlobalFelder f;
-  for (int i = 0; i < 3; ++i) {
-    f.stuetze[i] = S(gStuetze_.feld[i]);
-    f.flaeche[i] = S(gFlaeche_.feld[i]);
-    f.rand[i] = S(gRand_.feld[i]);
-    f.drehachse[i] = S(gAchse_[i]);
-  }
-  f.transparenz = gTransparenz_->value();
-  f.umrandung = gUmrandung_->isChecked();
-  f.faktor = S(gFaktor_);
-  f.verschiebungX = S(gVerschX_);
-  f.verschiebungZ = S(gVerschZ_);
-  f.winkel = S(gWinkel_);
-  f.textDrehung = S(gTextDrehung_);
-  return f;
-}
-
-void BaukastenTool::GlobalFelderZeigen(const GlobalFelder& f) {
-  gTransparenz_->setValue(f.transparenz);
-  gUmrandung_->setChecked(f.umrandung);
-  gFaktor_->setText(Q(f.faktor));
-  gVerschX_->setText(Q(f.verschiebungX));
-  gVerschZ_->setText(Q(f.verschiebungZ));
-  for (int i = 0; i < 3; ++i) gAchse_[i]->setText(Q(f.drehachse[i]));
-  gWinkel_->setText(Q(f.winkel));
-  gTextDrehung_->setText(Q(f.textDrehung));
 }
 
 BaukastenTool* BaukastenToolOeffnen(QPointer<BaukastenTool>& fenster, SkriptZiel& ziel,

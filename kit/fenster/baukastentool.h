@@ -40,6 +40,10 @@ class SkriptZiel {
   virtual void FarbwahlOeffnen(const std::string& ziel) = 0;
   // The kit's module state that the tool reads and changes in place.
   virtual WerkzeugZustand Zustand() = 0;
+  // The script box as script text (CR LF line ends), and replacing it; a
+  // replacement runs the update like an append when AutoStatus is 11.
+  virtual std::string Skript() const = 0;
+  virtual void SkriptSetzen(const std::string& skript) = 0;
 };
 
 class BaukastenTool : public QWidget {
@@ -81,6 +85,10 @@ class BaukastenTool : public QWidget {
   RgbFelder RgbBauen(QWidget* eltern, const QString& name, RgbFarbe KitFarben::*farbe);
   QLineEdit* Vorlage(QWidget* eltern, const QString& name, const QString& text);
   void Anhaengen(const std::string& text, bool autoStatus, QLineEdit* vorlage = nullptr);
+  // The number bars (switch, buttons, sliders) and the linked groups show the
+  // next free numbers of the script: at opening and after each line written.
+  void NummernVorschlagen();
+  void GlobalZeileSetzen();
   void FarbenZeigen();
   void FelderAusZustand();
 

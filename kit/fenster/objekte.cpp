@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include "kit/skriptbibliothek.h"
@@ -47,6 +48,11 @@ Objekte::Objekte(std::filesystem::path ordner, std::function<std::string()> skri
   ListeZeigen();
   if (liste->count() > 0) name->setText(liste->item(0)->text());
   setFixedSize(sizeHint());
+  loeschenFragen = [this](const QString& datei) {
+    return QMessageBox::question(this, windowTitle(),
+                                 QStringLiteral("Soll das Script \u201E%1\u201C gelöscht werden?").arg(datei),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+  };
 }
 
 void Objekte::ListeZeigen() {
@@ -63,7 +69,9 @@ void Objekte::Laden() {
   if (auto text = BibliothekLaden(ordner_, name->text().toStdString())) laden_(*text);
 }
 
+// A click deletes a file for good, so it asks first.
 void Objekte::Loeschen() {
+  if (name->text().isEmpty() || !loeschenFragen(name->text())) return;
   BibliothekLoeschen(ordner_, name->text().toStdString());
   ListeZeigen();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The object library " 3D - Objekte": scene scripts in the program
-// directory's "Script" folder, saved, loaded and deleted with one click
-// (kit/skriptbibliothek.h refuses names that would leave the folder).
+// directory's "Script" folder, saved and loaded with one click, deleted after
+// a question (kit/skriptbibliothek.h refuses names that would leave the
+// folder).
 #include <QWidget>
 
 #include <filesystem>
@@ -27,6 +28,10 @@ class Objekte : public QWidget {
 
   QLineEdit* name = nullptr;     // Text1
   QListWidget* liste = nullptr;  // File1
+
+  // "Löschen" asks first (Ja/Nein, "Nein" preset); true deletes. Replaceable
+  // by tests.
+  std::function<bool(const QString& name)> loeschenFragen;
 
  private:
   std::filesystem::path ordner_;

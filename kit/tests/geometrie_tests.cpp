@@ -2,6 +2,8 @@
 // parallelepiped corners.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "kit/geometrie.h"
 
 namespace orvalo {
@@ -70,15 +72,39 @@ TEST(EbenenEcken, ParallelZurZAchseReichtVonMinusKBisK) {
   auto x1 = EbenenEcken(1, 0, 0, -1, kEcken, 5);  // x = 1
   ASSERT_TRUE(x1);
   ErwartePunkt((*x1)[0], {1, -6, 5}, "P1");
-  ErwartePunkt((*x1)[1], {1, -6, 5}, "P2");
+  ErwartePunkt((*x1)[1], {1, 6, 5}, "P2");
   ErwartePunkt((*x1)[2], {1, 6, -5}, "P3");
-  ErwartePunkt((*x1)[3], {1, 6, -5}, "P4");
+  ErwartePunkt((*x1)[3], {1, -6, -5}, "P4");
   auto schraeg = EbenenEcken(1, 1, 0, -2, kEcken, 4);  // x + y = 2
   ASSERT_TRUE(schraeg);
   ErwartePunkt((*schraeg)[0], {-6, 8, 4}, "P1");
   ErwartePunkt((*schraeg)[1], {6, -4, 4}, "P2");
   ErwartePunkt((*schraeg)[2], {6, -4, -4}, "P3");
   ErwartePunkt((*schraeg)[3], {-6, 8, -4}, "P4");
+}
+
+// Every plane that the script can name is drawn as a face: the four corners
+// lie on the plane and span an area (no two sides collapse to a line), for
+// the three orientations and the corner values a user types in the tab.
+TEST(EbenenEcken, JedeLageGibtEineFlaeche) {
+  const std::array<std::array<double, 2>, 4> tab{{{-3, -3}, {3, -3}, {3, 3}, {-3, 3}}};
+  struct Fall {
+    double a, b, c, d;
+    const char* was;
+  } faelle[] = {{0, 0, 1, -2, "z = 2"},         {2, -1, 3, 1, "schräg"},
+                {0, 1, 0, -1, "y = 1"},         {1, 2, 0, -1, "x + 2y = 1"},
+                {1, 0, 0, -1, "x = 1"},         {-2, 0, 0, 3, "x = 1,5"}};
+  for (const Fall& f : faelle) {
+    auto e = EbenenEcken(f.a, f.b, f.c, f.d, tab, 6);
+    ASSERT_TRUE(e) << f.was;
+    for (const Punkt& p : *e) EXPECT_NEAR(f.a * p.x + f.b * p.y + f.c * p.z + f.d, 0, 1e-12) << f.was;
+    // Twice the area of the quadrilateral P1 P2 P3 P4 (both diagonals' cross product).
+    const Punkt d1{(*e)[2].x - (*e)[0].x, (*e)[2].y - (*e)[0].y, (*e)[2].z - (*e)[0].z};
+    const Punkt d2{(*e)[3].x - (*e)[1].x, (*e)[3].y - (*e)[1].y, (*e)[3].z - (*e)[1].z};
+    const double kx = d1.y * d2.z - d1.z * d2.y, ky = d1.z * d2.x - d1.x * d2.z,
+                 kz = d1.x * d2.y - d1.y * d2.x;
+    EXPECT_GT(std::sqrt(kx * kx + ky * ky + kz * kz), 1) << f.was << " ist keine Fläche";
+  }
 }
 
 TEST(EbenenEcken, OhneKoeffizientenNichts) {

@@ -83,6 +83,8 @@ TEST(Werkzeugzeilen, Schieberegler) {
             "SchiebereglerVerschiebung Nummer=3,Kugelfarbe=rgb(0,0,200),Zylinderfarbe=rgb(150,150,150),"
             "Länge=4.0,Radius=0.11,Minimum=0,Maximum=1,Startwert=0,Verschiebung=-2.5,0,1,"
             "Verknüpfung=\"2;1,0,0|5;0,0,1|7;0,1,0\"\r\n");
+  f.gruppe = 4;  // the free group the tool proposes
+  EXPECT_TRUE(SchiebereglerText(f).starts_with("gruppeanfang Nummer=4\r\n\r\ngruppeende"));
 
   f.art = SchiebereglerArt::Rotation;
   f.kugel = {255, 0, 0};
@@ -105,8 +107,7 @@ TEST(Werkzeugzeilen, LeereSchalterobjekteVonFuenfBisSieben) {
 TEST(Werkzeugzeilen, ZweiStandardschalter) {
   SchalterFelder f;
   f.anzahl = 2;
-  f.nummer = 40;  // the standard switches always start at 1
-  EXPECT_EQ(Standardschalter(f),
+  const std::string eins =
             "\r\ngruppeanfang Nummer=1\r\n/Objekt einfügen\r\ngruppeende Sichtbarkeit=0(unsichtbar)\r\n"
             "schalteranfang Nummer=1\r\n"
             "    NEck 4,rgb( 255, 255, 255),rgb( 200, 200, 200),0.5, 1, 0, 0,(4.000,6.000,0.000),"
@@ -120,7 +121,16 @@ TEST(Werkzeugzeilen, ZweiStandardschalter) {
             "(4.000,6.500,-0.250),(4.000,7.000,-0.250),(4.000,7.000,0.000),(0,0,0),(0,0,0),(0,0,0),"
             "(0,0,0),(0,0,0),(0,0,0),\"\"\r\n"
             "    Text(4.000,6.65,-0.220),rgb( 50,  50,  50),2.5,1,\"2\"\r\n"
-            "schalterende Nummer=2\r\n");
+            "schalterende Nummer=2\r\n";
+  EXPECT_EQ(Standardschalter(f), eins);
+  // From "Nummer" on: the same faces, numbered 40 and 41.
+  f.nummer = 40;
+  std::string vierzig = eins;
+  const std::pair<std::string, std::string> nummern[] = {
+      {"Nummer=1", "Nummer=40"}, {"Nummer=2", "Nummer=41"}, {"\"1\"", "\"40\""}, {"\"2\"", "\"41\""}};
+  for (const auto& [alt, neu] : nummern)
+    for (std::size_t p; (p = vierzig.find(alt)) != std::string::npos;) vierzig.replace(p, alt.size(), neu);
+  EXPECT_EQ(Standardschalter(f), vierzig);
 }
 
 TEST(Werkzeugzeilen, DreiTasterarten) {

@@ -2,6 +2,8 @@
 // clicking "Übernehmen", undo, files, settings, colours and the library.
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -356,6 +358,81 @@ class BaukastenTest : public QObject {
     k->schliessenFragen = [] { return true; };
     k->close();
     QVERIFY(!k->isVisible());
+  }
+
+  // "Script speichern/laden" start in the program directory's Script folder
+  // with the ".wrs" filter; the open dialog proposes only a file that exists.
+  void skriptDialogeImScriptOrdner() {
+    auto k = Neu();
+    const QString ordner = home_.filePath(QStringLiteral("Script/"));
+    struct Aufruf {
+      bool speichern;
+      QString filter, vorschlag;
+    };
+    std::vector<Aufruf> aufrufe;
+    QString antwort;
+    k->dateiDialog = [&](bool speichern, const QString&, const QString& filter, const QString& vorschlag) {
+      aufrufe.push_back({speichern, filter, vorschlag});
+      return antwort;
+    };
+    k->SkriptSpeichernUnter();
+    k->SkriptLadenDialog();
+    QCOMPARE(aufrufe.size(), std::size_t{2});
+    for (const Aufruf& a : aufrufe) {
+      QCOMPARE(a.vorschlag, ordner);
+      QVERIFY(a.filter.contains(QStringLiteral("(*.wrs)")));
+    }
+    QVERIFY(aufrufe[0].speichern && !aufrufe[1].speichern);
+
+    k->SkriptSetzen("Punkt(1,1,1)\r\n");
+    antwort = ordner + QStringLiteral("stunde.txt");
+    k->SkriptSpeichernUnter();
+    QVERIFY(QFile::exists(ordner + QStringLiteral("stunde.wrs")));
+    antwort.clear();
+    k->SkriptLadenDialog();
+    QCOMPARE(aufrufe.back().vorschlag, ordner + QStringLiteral("stunde.wrs"));
+    QFile::remove(ordner + QStringLiteral("stunde.wrs"));
+    k->SkriptLadenDialog();
+    QCOMPARE(aufrufe.back().vorschlag, ordner);  // no name that does not exist
+  }
+
+  // The real open dialog: in the Script folder, "*.wrs" only, and "Öffnen"
+  // usable for the proposed file.
+  void oeffnenDialogIstBereit() {
+    const QString ordner = home_.filePath(QStringLiteral("Script/"));
+    QFile f(ordner + QStringLiteral("bereit.wrs"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("KS 6\r\n");
+    f.close();
+    auto k = Neu();
+    const auto dialog = k->dateiDialog;
+    k->dateiDialog = [&](bool, const QString&, const QString&, const QString&) {
+      return ordner + QStringLiteral("bereit.wrs");
+    };
+    k->SkriptSpeichernUnter();  // the shared name is now "bereit"
+    k->dateiDialog = dialog;
+    QString verzeichnis, filter;
+    QStringList gewaehlt;
+    bool oeffnenBereit = false, gezeigt = false;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!d) return;
+      gezeigt = true;
+      verzeichnis = QDir(d->directory()).absolutePath();
+      gewaehlt = d->selectedFiles();
+      filter = d->selectedNameFilter();
+      auto* knoepfe = d->findChild<QDialogButtonBox*>();
+      QPushButton* oeffnen = knoepfe ? knoepfe->button(QDialogButtonBox::Open) : nullptr;
+      oeffnenBereit = oeffnen && oeffnen->isEnabled();
+      d->reject();
+    });
+    k->SkriptLadenDialog();
+    QVERIFY(gezeigt);
+    QCOMPARE(verzeichnis, QDir(ordner).absolutePath());
+    QCOMPARE(gewaehlt, QStringList{QDir(ordner).absoluteFilePath(QStringLiteral("bereit.wrs"))});
+    QVERIFY(filter.contains(QStringLiteral("*.wrs")));
+    QVERIFY(oeffnenBereit);
+    QFile::remove(ordner + QStringLiteral("bereit.wrs"));
   }
 
   void startMitSkriptDatei() {

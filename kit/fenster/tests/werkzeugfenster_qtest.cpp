@@ -8,15 +8,19 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QListWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "common/programmverzeichnis.h"
 #include "kit/fenster/baukastentool.h"
 #include "kit/fenster/ebenentool.h"
+#include "kit/fenster/objekte.h"
 
 namespace orvalo {
 namespace {
@@ -44,7 +48,22 @@ class Kit : public SkriptZiel {
   void AutoStatusSetzen(int wert) override { autoStatus = wert; }
   void FarbwahlOeffnen(const std::string& ziel) override { farbwahl.push_back(ziel); }
   WerkzeugZustand Zustand() override { return {farben, stuetz, vrml}; }
+  std::string Skript() const override { return skript; }
+  void SkriptSetzen(const std::string& text) override {
+    skript = text;
+    statusBeimAnhaengen.push_back(autoStatus);
+    autoStatus = 1;
+  }
 };
+
+// How often each "gruppeanfang" number occurs in a script.
+std::map<std::string, int> Gruppen(const std::string& skript) {
+  std::map<std::string, int> anzahl;
+  std::istringstream zeilen(skript);
+  for (std::string zeile; std::getline(zeilen, zeile);)
+    if (zeile.starts_with("gruppeanfang ")) ++anzahl[zeile.substr(0, zeile.find('\r'))];
+  return anzahl;
+}
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
@@ -168,7 +187,8 @@ class WerkzeugfensterTest : public QObject {
                          "Startwert=0,Verschiebung=6,3,1,Verknüpfung=\"2;1,0,0|5;0,0,1\"\r\n"));
     Teil<QTabWidget>("schieberArt")->setCurrentIndex(2);
     Klick("schieberUebernehmen");
-    QVERIFY(Neu(seit).starts_with("SchiebereglerRotation Nummer=1,Kugelfarbe=rgb(0,0,200),"));
+    // Sliders 1 and 2 are taken: the next one is proposed.
+    QVERIFY(Neu(seit).starts_with("SchiebereglerRotation Nummer=3,Kugelfarbe=rgb(0,0,200),"));
     QCOMPARE(kit_.statusBeimAnhaengen, (std::vector<int>{11, 11, 11}));
   }
 
@@ -184,17 +204,19 @@ class WerkzeugfensterTest : public QObject {
               "\r\n\r\nschalterende " + k + "\r\n\r\n\r\n";
     QCOMPARE(Neu(seit), leer + "\r\n");
     QCOMPARE(kit_.statusBeimAnhaengen, std::vector<int>{1});  // no update
+    // The next free switch number follows the groups 5 to 7.
+    QCOMPARE(Teil<QLabel>("schalterNummerAnzeige")->text(), U("8"));
 
     Teil<QScrollBar>("schalterAnzahl")->setValue(8);  // 2 switches
     Klick("schalterStandard");
     std::string standard = Neu(seit);
     QVERIFY(standard.starts_with(
-        "\r\ngruppeanfang Nummer=1\r\n/Objekt einfügen\r\ngruppeende Sichtbarkeit=0(unsichtbar)\r\n"
-        "schalteranfang Nummer=1\r\n    NEck 4,rgb( 255, 255, 255),rgb( 200, 200, 200),0.5, 1, 0, 0,"
+        "\r\ngruppeanfang Nummer=8\r\n/Objekt einfügen\r\ngruppeende Sichtbarkeit=0(unsichtbar)\r\n"
+        "schalteranfang Nummer=8\r\n    NEck 4,rgb( 255, 255, 255),rgb( 200, 200, 200),0.5, 1, 0, 0,"
         "(4.000,6.000,0.000),(4.000,6.000,-0.250),(4.000,6.500,-0.250),(4.000,6.500,0.000),"));
-    QVERIFY(standard.find("    Text(4.000,6.15,-0.220),rgb( 50,  50,  50),2.5,1,\"1\"\r\n") != std::string::npos);
-    QVERIFY(standard.ends_with("    Text(4.000,6.65,-0.220),rgb( 50,  50,  50),2.5,1,\"2\"\r\n"
-                               "schalterende Nummer=2\r\n"));
+    QVERIFY(standard.find("    Text(4.000,6.15,-0.220),rgb( 50,  50,  50),2.5,1,\"8\"\r\n") != std::string::npos);
+    QVERIFY(standard.ends_with("    Text(4.000,6.65,-0.220),rgb( 50,  50,  50),2.5,1,\"9\"\r\n"
+                               "schalterende Nummer=9\r\n"));
     QCOMPARE(kit_.statusBeimAnhaengen, (std::vector<int>{1, 11}));
   }
 
@@ -207,26 +229,31 @@ class WerkzeugfensterTest : public QObject {
     QCOMPARE(Neu(seit),
              std::string("gruppeanfang Nummer=3\r\n\r\ngruppeende Sichtbarkeit=1(sichtbar)\r\n\r\n"
                          "TasterRotationAnfang 3,Drehvektor=(0,0,1),Drehwinkel=45,DrehwinkelMax=10,"
-                         "Art=1,Objekte=1\r\n\r\nTasterRotationEnde 3\r\n\r\n\r\n"));
+                         "Art=1,Objekte=3\r\n\r\nTasterRotationEnde 3\r\n\r\n\r\n"));
+    // The next block gets the next free number and turns its own group.
     Teil<QRadioButton>("tasterBeruehrung")->setChecked(true);
     Klick("tasterRotationEinfuegen");
-    QVERIFY(Neu(seit).find("DrehwinkelMax=0,Art=2,Objekte=1") != std::string::npos);
+    const std::string zweiter = Neu(seit);
+    QVERIFY(zweiter.starts_with("gruppeanfang Nummer=4\r\n"));
+    QVERIFY(zweiter.find("TasterRotationAnfang 4,") != std::string::npos);
+    QVERIFY(zweiter.find("DrehwinkelMax=0,Art=2,Objekte=4") != std::string::npos);
+    QCOMPARE(Feld("tasterGruppe")->text(), U("5"));  // groups 3 and 4 are taken
 
     Tippen("tasterGruppe", "2");
     Klick("tasterTranslationEinfuegen");
     QCOMPARE(Neu(seit),
              std::string("gruppeanfang 2\r\n\r\ngruppeende 1\r\n"
-                         "TasterTranslationAnfang1 1 , 2 , 0 , 0 , 1 , 10, 0 , 1 , 1 \"\"\r\n"
+                         "TasterTranslationAnfang1 5 , 2 , 0 , 0 , 1 , 10, 0 , 1 , 1 \"\"\r\n"
                          "// Objekt als Taster einfügen\r\n"
-                         "TasterTranslationAnfang2 1 ,  , 10, 0 , 1 , 1 \"\"\r\n"
-                         "// Objekt als Taster einfügen\r\nTasterTranslationEnde 1\r\n\r\n\r\n"));
+                         "TasterTranslationAnfang2 5 ,  , 10, 0 , 1 , 1 \"\"\r\n"
+                         "// Objekt als Taster einfügen\r\nTasterTranslationEnde 5\r\n\r\n\r\n"));
     Tippen("tasterNamen", "k1");
     Klick("tasterTransparenzEinfuegen");
     QCOMPARE(Neu(seit),
-             std::string("TasterTransparenzAnfang1 3 , 0 , 0.01, 0 , 1 , 1 \"k1\"\r\n"
+             std::string("TasterTransparenzAnfang1 6 , 0 , 0.01, 0 , 1 , 1 \"k1\"\r\n"
                          "// Objekt als Taster einfügen\r\n"
-                         "TasterTransparenzAnfang2 3 , 0 , 0.01, 0 , 1 , 1 \"k1\"\r\n"
-                         "// Objekt als Taster einfügen\r\nTasterTransparenzEnde 3\r\n\r\n\r\n\r\n"));
+                         "TasterTransparenzAnfang2 6 , 0 , 0.01, 0 , 1 , 1 \"k1\"\r\n"
+                         "// Objekt als Taster einfügen\r\nTasterTransparenzEnde 6\r\n\r\n\r\n\r\n"));
     QCOMPARE(kit_.statusBeimAnhaengen, (std::vector<int>{1, 1, 1, 1}));
   }
 
@@ -274,6 +301,83 @@ class WerkzeugfensterTest : public QObject {
     QCOMPARE(kit_.vrml.faktor, 0.5);
     QCOMPARE(kit_.vrml.textDrehung, std::string("0.3"));
     QCOMPARE(kit_.statusBeimAnhaengen, (std::vector<int>{11, 11}));
+  }
+
+  // A lesson scene: a standard switch, then a rotation button, then one more
+  // switch, each from the numbers the tool proposes; the tool opened on a
+  // script that already has a switch goes on from there. No group opens
+  // twice, so no switch is dead.
+  void freieNummernOhneDoppelteGruppen() {
+    Klick("schalterStandard");
+    Klick("tasterRotationEinfuegen");
+    Klick("schalterStandard");
+    QCOMPARE(Gruppen(kit_.skript), (std::map<std::string, int>{{"gruppeanfang Nummer=1", 1},
+                                                               {"gruppeanfang Nummer=2", 1},
+                                                               {"gruppeanfang Nummer=3", 1}}));
+    QVERIFY(kit_.skript.find("TasterRotationAnfang 2,") != std::string::npos);
+    QVERIFY(kit_.skript.find("schalteranfang Nummer=3") != std::string::npos);
+
+    delete tool_;
+    tool_ = new BaukastenTool(kit_);
+    QCOMPARE(Teil<QLabel>("schalterNummerAnzeige")->text(), U("4"));
+    QCOMPARE(Teil<QLabel>("tasterNummerAnzeige")->text(), U("4"));
+    QCOMPARE(Feld("tasterObjekt")->text(), U("4"));
+    QCOMPARE(Teil<QLabel>("schieberNummerTransparenzAnzeige")->text(), U("1"));
+    // The translation slider's block opens a free group too.
+    Teil<QTabWidget>("schieberArt")->setCurrentIndex(1);
+    Klick("schieberUebernehmen");
+    QCOMPARE(Gruppen(kit_.skript).count("gruppeanfang Nummer=4"), std::size_t{1});
+    QCOMPARE(Teil<QLabel>("schieberNummerVerschiebungAnzeige")->text(), U("2"));
+  }
+
+  // "Übernehmen" of the global settings puts its line at the start of the
+  // script, in place of an earlier one there, and the update runs.
+  void globalZeileAmAnfang() {
+    kit_.skript = "KS 6\r\nPunkt (1,2,3),0.2,1,0,rgb(0,0,0)\r\n";
+    Klick("globalUebernehmen");
+    const std::string erste = kit_.skript.substr(0, kit_.skript.find("\r\n") + 2);
+    QVERIFY(erste.starts_with("Global rgb("));
+    QCOMPARE(kit_.skript, erste + "KS 6\r\nPunkt (1,2,3),0.2,1,0,rgb(0,0,0)\r\n");
+    Tippen("globalFaktor", "0,5");
+    Klick("globalUebernehmen");
+    QVERIFY(kit_.skript.starts_with("Global rgb("));
+    QVERIFY(kit_.skript.find("0.5 , ") < kit_.skript.find("\r\n"));
+    QVERIFY(kit_.skript.ends_with("\r\nKS 6\r\nPunkt (1,2,3),0.2,1,0,rgb(0,0,0)\r\n"));
+    QCOMPARE(std::count(kit_.skript.begin(), kit_.skript.end(), '\n'), 3);
+    QCOMPARE(kit_.statusBeimAnhaengen, (std::vector<int>{11, 11}));
+  }
+
+  // The object library's "Löschen" asks first; "Nein" keeps the file.
+  void objekteLoeschenFragt() {
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const std::filesystem::path pfad = ordner.path().toStdString();
+    std::ofstream(pfad / "haus.wrs") << "KS 6\r\n";
+    Objekte objekte(pfad, [] { return std::string(); }, [](const std::string&) {});
+    QCOMPARE(objekte.name->text(), U("haus.wrs"));
+    QStringList gefragt;
+    bool antwort = false;
+    objekte.loeschenFragen = [&](const QString& name) {
+      gefragt << name;
+      return antwort;
+    };
+    QPushButton* loeschen = nullptr;
+    for (QPushButton* b : objekte.findChildren<QPushButton*>())
+      if (b->text() == U("Löschen")) loeschen = b;
+    QVERIFY(loeschen);
+    loeschen->click();
+    QCOMPARE(gefragt, QStringList{U("haus.wrs")});
+    QVERIFY(std::filesystem::exists(pfad / "haus.wrs"));
+    QCOMPARE(objekte.liste->count(), 1);
+    antwort = true;
+    loeschen->click();
+    QCOMPARE(gefragt.size(), 2);
+    QVERIFY(!std::filesystem::exists(pfad / "haus.wrs"));
+    QCOMPARE(objekte.liste->count(), 0);
+    // Nothing typed: nothing to ask about.
+    objekte.name->clear();
+    loeschen->click();
+    QCOMPARE(gefragt.size(), 2);
   }
 
   void farbwahl() {
