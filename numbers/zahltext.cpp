@@ -1,8 +1,10 @@
 #include "numbers/zahltext.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -20,13 +22,70 @@ struct Dezimalziffern {
   int exponent = 0;
 };
 
+// Powers of ten up to 10^20, as 128-bit integers.
+constexpr std::array<unsigned __int128, 21> kZehnerpotenzen = [] {
+  std::array<unsigned __int128, 21> p{};
+  p[0] = 1;
+  for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+  return p;
+}();
+
+std::uint64_t Zehnhoch(int k) { return static_cast<std::uint64_t>(kZehnerpotenzen[k]); }
+
+// The 15 digits in integer arithmetic for 1e-5 <= |wert| < 1e15, the values
+// worlds are made of: |wert| rounds to q·10^(exponent − 14) with
+// 10^14 <= q < 10^15. |wert| = m·2^-s exactly, so m·10^k (k = 14 − exponent,
+// at most 20) fits in 128 bits and the shift by s gives q with the exact
+// remainder: rounded half to even, as std::to_chars rounds. False outside
+// that range.
+bool FuenfzehnStellenGanzzahlig(double wert, std::uint64_t& q, int& exponent) {
+  const double betrag = std::fabs(wert);
+  if (!(betrag >= 1e-5 && betrag < 1e15)) return false;
+  int e2 = 0;
+  const double bruch = std::frexp(betrag, &e2);  // betrag = bruch·2^e2, bruch in [0.5, 1)
+  const auto m = static_cast<std::uint64_t>(std::ldexp(bruch, 53));
+  const int s = 53 - e2;  // 3 … 69 in this range
+  const unsigned __int128 rest = (static_cast<unsigned __int128>(1) << s) - 1;
+  const unsigned __int128 halb = static_cast<unsigned __int128>(1) << (s - 1);
+  const std::uint64_t unten = Zehnhoch(14), oben = Zehnhoch(15);
+  // floor((e2 − 1)·log10 2): the exponent or one below it.
+  exponent = ((e2 - 1) * 78913) >> 18;
+  for (;;) {
+    const int k = 14 - exponent;
+    if (k < 0 || k > 20) return false;
+    const unsigned __int128 produkt = m * kZehnerpotenzen[k];
+    q = static_cast<std::uint64_t>(produkt >> s);
+    if (q >= oben) {
+      ++exponent;
+      continue;
+    }
+    if (q < unten) {
+      --exponent;
+      continue;
+    }
+    const unsigned __int128 r = produkt & rest;
+    if (r > halb || (r == halb && (q & 1))) ++q;
+    if (q == oben) {  // 9.99…95 rounds up to the next power of ten
+      q = unten;
+      ++exponent;
+    }
+    return true;
+  }
+}
+
 Dezimalziffern FuenfzehnStellen(double wert) {
+  Dezimalziffern d;
+  std::uint64_t q = 0;
+  if (FuenfzehnStellenGanzzahlig(wert, q, d.exponent)) {
+    std::to_chars(d.ziffern, d.ziffern + 15, q);
+    return d;
+  }
   char puffer[40];
   auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert),
                                       std::chars_format::scientific, 14);
   (void)fehler;
   // "d.ddddddddddddddde+XX"
-  Dezimalziffern d;
+  d.exponent = 0;
   d.ziffern[0] = puffer[0];
   std::memcpy(d.ziffern + 1, puffer + 2, 14);
   const char* e = puffer + 17;  // after "e"
@@ -108,6 +167,49 @@ std::string Formatieren(double wert, const Muster& m, std::string_view dezimalze
   text.append(ziffern.substr(0, ganz));
   if (behalten > 0) text.append(dezimalzeichen).append(ziffern.substr(ganz));
   return text;
+}
+
+// Formatieren for the values the integer digits cover (and 0), with up to
+// 17 pattern places: the rounded value is one 64-bit integer n·10^-stellen,
+// written straight into the result. Same rounding: half away from zero on
+// the 15 digits. False where the general way has to write.
+bool FestkommaFormatieren(double wert, const Muster& m, std::string_view dezimalzeichen,
+                          std::string& text) {
+  if (m.stellen > 17 || m.mindestGanz > 20 || dezimalzeichen.size() > 8) return false;
+  std::uint64_t q = 0;
+  int exponent = 0;
+  if (wert != 0 && !FuenfzehnStellenGanzzahlig(wert, q, exponent)) return false;
+  const int stellen = static_cast<int>(m.stellen);
+  const int verschiebung = exponent - 14 + stellen;  // n = q·10^verschiebung, rounded
+  std::uint64_t n = 0;
+  if (verschiebung >= 0) {
+    if (verschiebung > 3) return false;  // n would not fit in 64 bits
+    n = q * Zehnhoch(verschiebung);
+  } else if (verschiebung > -16) {
+    const std::uint64_t teiler = Zehnhoch(-verschiebung);
+    n = q / teiler;
+    if (q % teiler >= teiler / 2) ++n;  // the first dropped digit is 5 or more
+  }
+  char puffer[64];
+  char* z = puffer;
+  if (wert < 0 && n != 0) *z++ = '-';
+  const std::uint64_t ganz = n / Zehnhoch(stellen), bruch = n % Zehnhoch(stellen);
+  char ganzZiffern[24];
+  const std::size_t anzahl =
+      ganz == 0 ? 0 : static_cast<std::size_t>(std::to_chars(ganzZiffern, ganzZiffern + 24, ganz).ptr - ganzZiffern);
+  for (std::size_t i = anzahl; i < m.mindestGanz; ++i) *z++ = '0';
+  z = std::copy(ganzZiffern, ganzZiffern + anzahl, z);
+  char bruchZiffern[24];
+  std::uint64_t rest = bruch;
+  for (int i = stellen; i-- > 0; rest /= 10) bruchZiffern[i] = static_cast<char>('0' + rest % 10);
+  std::size_t behalten = m.stellen;
+  while (behalten > m.mindestBruch && bruchZiffern[behalten - 1] == '0') --behalten;
+  if (behalten > 0) {
+    z = std::copy(dezimalzeichen.begin(), dezimalzeichen.end(), z);
+    z = std::copy(bruchZiffern, bruchZiffern + behalten, z);
+  }
+  text.assign(puffer, z);
+  return true;
 }
 
 bool Innerhalb(std::string_view teil, const std::string& text) {
@@ -272,6 +374,7 @@ double ZahlLesen(std::string_view text) {
 std::string ZahlFormat(double wert, std::string_view muster, std::string_view dezimalzeichen) {
   if (!std::isfinite(wert)) wert = 0;
   Muster m = MusterLesen(muster);
+  if (std::string text; FestkommaFormatieren(wert, m, dezimalzeichen, text)) return text;
   std::size_t groesse = Puffergroesse(m);
   if (groesse <= 1024) {
     char puffer[1024];

@@ -34,7 +34,14 @@ VrmlPunkt Abbilden(Punkt p, double skala) {
 }
 
 std::string Tripel3(double a, double b, double c, std::string_view muster) {
-  return Zahl(a, muster) + " " + Zahl(b, muster) + " " + Zahl(c, muster);
+  std::string t;
+  t.reserve(48);
+  t += Zahl(a, muster);
+  t += ' ';
+  t += Zahl(b, muster);
+  t += ' ';
+  t += Zahl(c, muster);
+  return t;
 }
 
 namespace {
@@ -44,19 +51,25 @@ void Zeile(std::string& t, std::string_view z) {
   t += NL;
 }
 
-std::string Kopf(std::string_view transparenz) {
-  std::string t;
+void Kopf(std::string& t, std::string_view transparenz) {
   for (std::string_view z : {"Shape {", "appearance Appearance{", "material Material {",
                              "diffuseColor 1.0 1.0 1.0"})
     Zeile(t, z);
-  Zeile(t, std::string("transparency ") + std::string(transparenz));
+  t += "transparency ";
+  Zeile(t, transparenz);
   for (std::string_view z : {"}", "}", ""}) Zeile(t, z);
-  return t;
+}
+
+// The bytes of a whole shape: the fixed lines (under 400 bytes) and the given ones.
+std::size_t Groesse(const FormDaten& d) {
+  std::size_t n = 400 + d.farbIndex.size();
+  for (const auto* liste : {&d.punkte, &d.segmente, &d.farben})
+    for (const std::string& z : *liste) n += z.size() + NL.size();
+  return n;
 }
 
 // Steps 2 to 10 of the skeleton; faces differ in the node and "solid FALSE".
-std::string Geometrie(const FormDaten& d, bool flaechen) {
-  std::string t;
+void Geometrie(std::string& t, const FormDaten& d, bool flaechen) {
   Zeile(t, flaechen ? "geometry IndexedFaceSet {" : "geometry IndexedLineSet {");
   Zeile(t, "coord Coordinate {");
   Zeile(t, "point [");
@@ -76,25 +89,41 @@ std::string Geometrie(const FormDaten& d, bool flaechen) {
   Zeile(t, "]");
   Zeile(t, "");
   Zeile(t, "}");
-  Zeile(t, "colorIndex " + d.farbIndex);
+  t += "colorIndex ";
+  Zeile(t, d.farbIndex);
   Zeile(t, "");
   Zeile(t, "}");
   Zeile(t, "}");
-  return t;
 }
 
 }  // namespace
 
-std::string Linienform(const FormDaten& d) { return Kopf("0.0") + Geometrie(d, false); }
-
-std::string Flaechenform(const FormDaten& d, double transparenz) {
-  return Kopf(Zahl(transparenz, "0.00")) + Geometrie(d, true);
+std::string Linienform(const FormDaten& d) {
+  std::string t;
+  t.reserve(Groesse(d));
+  Kopf(t, "0.0");
+  Geometrie(t, d, false);
+  return t;
 }
 
-std::string FlaechenGeometrie(const FormDaten& d) { return Geometrie(d, true); }
+std::string Flaechenform(const FormDaten& d, double transparenz) {
+  std::string t;
+  t.reserve(Groesse(d));
+  Kopf(t, Zahl(transparenz, "0.00"));
+  Geometrie(t, d, true);
+  return t;
+}
+
+std::string FlaechenGeometrie(const FormDaten& d) {
+  std::string t;
+  t.reserve(Groesse(d));
+  Geometrie(t, d, true);
+  return t;
+}
 
 std::string Textform(const TextDaten& d) {
   std::string t;
+  t.reserve(400 + d.geometrie.size() + d.text.size() + d.drehung.size() + d.position.size());
   for (std::string_view z :
        {"Transform {", "children [", "Shape {", "appearance Appearance {", "material Material {"})
     Zeile(t, z);
