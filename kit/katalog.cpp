@@ -87,8 +87,10 @@ bool Trifft(const std::string& zeile, const std::array<std::string_view, 5>& for
       if (zeile.find(form) != std::string::npos) return true;
       continue;
     }
+    // The character after "#" rules out nearly every form before the compare.
     for (std::size_t p = zeile.find('#'); p != std::string::npos; p = zeile.find('#', p + 1))
-      if (zeile.compare(p, form.size(), form) == 0) return true;
+      if (p + 1 < zeile.size() && zeile[p + 1] == form[1] && zeile.compare(p, form.size(), form) == 0)
+        return true;
   }
   return false;
 }

@@ -169,12 +169,16 @@ std::string Formatieren(double wert, const Muster& m, std::string_view dezimalze
   return text;
 }
 
+// A short number text on the stack: sign, up to 20 integer digits, the
+// separator (up to 8 bytes) and up to 17 places.
+using Kurztext = std::array<char, 64>;
+
 // Formatieren for the values the integer digits cover (and 0), with up to
 // 17 pattern places: the rounded value is one 64-bit integer n·10^-stellen,
 // written straight into the result. Same rounding: half away from zero on
 // the 15 digits. False where the general way has to write.
 bool FestkommaFormatieren(double wert, const Muster& m, std::string_view dezimalzeichen,
-                          std::string& text) {
+                          Kurztext& puffer, std::size_t& laenge) {
   if (m.stellen > 17 || m.mindestGanz > 20 || dezimalzeichen.size() > 8) return false;
   std::uint64_t q = 0;
   int exponent = 0;
@@ -190,8 +194,7 @@ bool FestkommaFormatieren(double wert, const Muster& m, std::string_view dezimal
     n = q / teiler;
     if (q % teiler >= teiler / 2) ++n;  // the first dropped digit is 5 or more
   }
-  char puffer[64];
-  char* z = puffer;
+  char* z = puffer.data();
   if (wert < 0 && n != 0) *z++ = '-';
   const std::uint64_t ganz = n / Zehnhoch(stellen), bruch = n % Zehnhoch(stellen);
   char ganzZiffern[24];
@@ -208,7 +211,7 @@ bool FestkommaFormatieren(double wert, const Muster& m, std::string_view dezimal
     z = std::copy(dezimalzeichen.begin(), dezimalzeichen.end(), z);
     z = std::copy(bruchZiffern, bruchZiffern + behalten, z);
   }
-  text.assign(puffer, z);
+  laenge = static_cast<std::size_t>(z - puffer.data());
   return true;
 }
 
@@ -270,6 +273,14 @@ void MitNachschieben(std::string_view finde, std::string_view ersatz, std::strin
   ziel = std::move(aus);
 }
 
+// True when no proper prefix of the text is also its suffix ("RGB", not
+// "ABA"): two occurrences of it can then never overlap.
+bool OhneRand(std::string_view text) {
+  for (std::size_t k = 1; k < text.size(); ++k)
+    if (text.substr(0, k) == text.substr(text.size() - k)) return false;
+  return true;
+}
+
 }  // namespace
 
 // Replacing occurrence after occurrence in one pass gives the same text as
@@ -279,16 +290,29 @@ void MitNachschieben(std::string_view finde, std::string_view ersatz, std::strin
 // replacement sharing no character with the find text (a new occurrence
 // would have to overlap it). Otherwise, e.g. "ab" → "" on "aabb", the
 // replacements are pushed back and scanned again.
+//
+// A removal or shortening ("RGB" → "") of a find text without border also
+// starts with one pass: its occurrences never overlap and every replacement
+// shortens the text, so every order of replacing ends in the same text (the
+// one that searching from the start gives). Only when the pass formed new
+// occurrences does the general way continue from the first of them.
 void Ersetzen(std::string_view finde, std::string_view ersatz, std::string& ziel) {
   if (finde.empty()) return;
   std::size_t erste = ziel.find(finde);
   if (erste == std::string::npos || ersatz.find(finde) != std::string_view::npos) return;
   bool einDurchgang = finde.size() == 1 ||
                       (!ersatz.empty() && ersatz.find_first_of(finde) == std::string_view::npos);
-  if (einDurchgang)
+  if (einDurchgang) {
     EinDurchgang(finde, ersatz, ziel, erste);
-  else
-    MitNachschieben(finde, ersatz, ziel, erste);
+    return;
+  }
+  if (ersatz.size() < finde.size() && OhneRand(finde) && !Innerhalb(finde, ziel) &&
+      !Innerhalb(ersatz, ziel)) {
+    EinDurchgang(finde, ersatz, ziel, erste);
+    erste = ziel.find(finde);
+    if (erste == std::string::npos) return;
+  }
+  MitNachschieben(finde, ersatz, ziel, erste);
 }
 
 bool DezimalzahlLesen(std::string_view text, double& wert) {
@@ -374,7 +398,9 @@ double ZahlLesen(std::string_view text) {
 std::string ZahlFormat(double wert, std::string_view muster, std::string_view dezimalzeichen) {
   if (!std::isfinite(wert)) wert = 0;
   Muster m = MusterLesen(muster);
-  if (std::string text; FestkommaFormatieren(wert, m, dezimalzeichen, text)) return text;
+  Kurztext kurz;
+  if (std::size_t n = 0; FestkommaFormatieren(wert, m, dezimalzeichen, kurz, n))
+    return std::string(kurz.data(), n);
   std::size_t groesse = Puffergroesse(m);
   if (groesse <= 1024) {
     char puffer[1024];
@@ -386,6 +412,15 @@ std::string ZahlFormat(double wert, std::string_view muster, std::string_view de
 
 std::string PunktFormat(double wert, std::string_view muster) {
   return ZahlFormat(wert, muster, ".");
+}
+
+void PunktFormatAnhaengen(std::string& ziel, double wert, std::string_view muster) {
+  if (!std::isfinite(wert)) wert = 0;
+  Kurztext kurz;
+  if (std::size_t n = 0; FestkommaFormatieren(wert, MusterLesen(muster), ".", kurz, n))
+    ziel.append(kurz.data(), n);
+  else
+    ziel += ZahlFormat(wert, muster, ".");
 }
 
 // Like the classic Str: 15 significant digits, exponent form from 1E+15 up and

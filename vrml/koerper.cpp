@@ -49,17 +49,17 @@ std::string Hilfslinien(const KoerperArt& art, Farbe f, VrmlPunkt d, VrmlPunkt v
   const std::string dx = Zahl(d.x, art.d), dz = Zahl(d.z, art.d);
   const std::string mx = Zahl(-v2.x, art.p2), mz = Zahl(-v2.y, art.p2), y2 = Zahl(-v2.z, art.p2);
   FormDaten l;
-  l.punkte = {"0.0 0.0 0.0,", Drei(dx, Zahl(d.y, art.d), dz) + ",", Drei(mx, mz, dz) + ",",
+  Zeilen(l.punkte, {"0.0 0.0 0.0,", Drei(dx, Zahl(d.y, art.d), dz) + ",", Drei(mx, mz, dz) + ",",
               Drei(dx, mz, y2) + ",",  Drei(dx, mz, dz) + ",",        Drei("0.0", mz, y2) + ",",
-              Drei(mx, mz, "0.0") + ",", Drei("0.0", mz, "0.0") + ","};
+              Drei(mx, mz, "0.0") + ",", Drei("0.0", mz, "0.0") + ","});
   l.farbIndex = "[ ";
   if (hoehe == 1) {
-    l.segmente = {"2, 4, -1,", "3, 4, -1,", "1, 4, -1,", "5, 7, -1,", "6, 7, -1,", "0, 7, -1,"};
+    Zeilen(l.segmente, {"2, 4, -1,", "3, 4, -1,", "1, 4, -1,", "5, 7, -1,", "6, 7, -1,", "0, 7, -1,"});
     l.farbIndex += " 1, 1, 1, 1, 1, 1,";
   }
-  if (achse == 1) l.segmente.emplace_back("0, 1, -1,");
+  if (achse == 1) Zeilen(l.segmente, {"0, 1, -1,"});
   l.farbIndex += " 0, ]";
-  l.farben = {FarbText(f) + ",", "0.5 0.5 0.5,"};
+  Zeilen(l.farben, {FarbText(f) + ",", "0.5 0.5 0.5,"});
   return Linienform(l);
 }
 
