@@ -26,15 +26,16 @@ constexpr std::array<Ansicht, 4> kAnsichten{{
 // one pass over the script.
 void SkriptKommentar(std::string& t, std::string_view text) {
   t += "# ";
+  std::size_t anfang = 0;  // of the text not yet written
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (c == '\r' || c == '\n' || c == '$') {
-      t += "\r\n# ";
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      t += c;
-    }
+    if (c != '\r' && c != '\n' && c != '$') continue;
+    t += text.substr(anfang, i - anfang);
+    t += "\r\n# ";
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    anfang = i + 1;
   }
+  t += text.substr(anfang);
   t += NL;
 }
 
