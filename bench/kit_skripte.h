@@ -105,7 +105,8 @@ inline std::string ZufallsZeile(const std::string& zeile, Zufall& z, bool klein 
       continue;
     }
     std::size_t ende = i;
-    while (ende < zeile.size() && ((zeile[ende] >= '0' && zeile[ende] <= '9') || zeile[ende] == '.'))
+    while (ende < zeile.size() &&
+           ((zeile[ende] >= '0' && zeile[ende] <= '9') || zeile[ende] == '.'))
       ++ende;
     const bool vorBuchstabe = ende < zeile.size() && ((zeile[ende] >= 'A' && zeile[ende] <= 'Z') ||
                                                       (zeile[ende] >= 'a' && zeile[ende] <= 'z'));

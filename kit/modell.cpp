@@ -98,9 +98,10 @@ double StuetzTransparenz(double prozent) {
   return ZahlLesen(PunktFormat(prozent / 100, "00.00"));
 }
 
-// The bytes the world will need beyond its head: the statement mix of a
-// scene writes about 30 bytes of world per byte of script.
-std::size_t WeltSchaetzung(std::string_view skript) { return 4096 + skript.size() * 32; }
+// The bytes the world will need beyond its head: the sample scenes and a mix
+// of every statement write 22 to 40 bytes of world per byte of script. Room
+// that stays unused is never touched, so it costs no memory pages.
+std::size_t WeltSchaetzung(std::string_view skript) { return 4096 + skript.size() * 40; }
 
 // Rotation buttons add their pieces while the lines are compiled; each
 // group's script is built once at the end. The mode ends with the update,

@@ -198,10 +198,10 @@ bool FestkommaFormatieren(double wert, const Muster& m, std::string_view dezimal
   if (wert < 0 && n != 0) *z++ = '-';
   const std::uint64_t ganz = n / Zehnhoch(stellen), bruch = n % Zehnhoch(stellen);
   char ganzZiffern[24];
-  const std::size_t anzahl =
-      ganz == 0 ? 0 : static_cast<std::size_t>(std::to_chars(ganzZiffern, ganzZiffern + 24, ganz).ptr - ganzZiffern);
-  for (std::size_t i = anzahl; i < m.mindestGanz; ++i) *z++ = '0';
-  z = std::copy(ganzZiffern, ganzZiffern + anzahl, z);
+  char* ganzEnde = ganz == 0 ? ganzZiffern : std::to_chars(ganzZiffern, ganzZiffern + 24, ganz).ptr;
+  for (auto i = ganzEnde - ganzZiffern; i < static_cast<std::ptrdiff_t>(m.mindestGanz); ++i)
+    *z++ = '0';
+  z = std::copy(ganzZiffern, ganzEnde, z);
   char bruchZiffern[24];
   std::uint64_t rest = bruch;
   for (int i = stellen; i-- > 0; rest /= 10) bruchZiffern[i] = static_cast<char>('0' + rest % 10);

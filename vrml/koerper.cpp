@@ -54,7 +54,8 @@ std::string Hilfslinien(const KoerperArt& art, Farbe f, VrmlPunkt d, VrmlPunkt v
               Drei(mx, mz, "0.0") + ",", Drei("0.0", mz, "0.0") + ","});
   l.farbIndex = "[ ";
   if (hoehe == 1) {
-    Zeilen(l.segmente, {"2, 4, -1,", "3, 4, -1,", "1, 4, -1,", "5, 7, -1,", "6, 7, -1,", "0, 7, -1,"});
+    Zeilen(l.segmente,
+           {"2, 4, -1,", "3, 4, -1,", "1, 4, -1,", "5, 7, -1,", "6, 7, -1,", "0, 7, -1,"});
     l.farbIndex += " 1, 1, 1, 1, 1, 1,";
   }
   if (achse == 1) Zeilen(l.segmente, {"0, 1, -1,"});

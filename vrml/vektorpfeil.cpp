@@ -149,7 +149,8 @@ std::string Linien(VrmlPunkt d, VrmlPunkt p0, Farbe f, double hoehe, double r) {
               mx + " " + mz + " 0.0,",         "0.0 " + mz + " 0.0,"});
   l.farbIndex = "[ ";
   if (hoehe == 1) {
-    Zeilen(l.segmente, {"2, 4, -1,", "3, 4, -1,", "1, 4, -1,", "5, 7, -1,", "6, 7, -1,", "0, 7, -1,"});
+    Zeilen(l.segmente,
+           {"2, 4, -1,", "3, 4, -1,", "1, 4, -1,", "5, 7, -1,", "6, 7, -1,", "0, 7, -1,"});
     l.farbIndex += " 1, 1, 1, 1, 1, 1,";
   }
   if (r == 0) Zeilen(l.segmente, {"0, 1, -1,"});

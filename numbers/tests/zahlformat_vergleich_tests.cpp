@@ -176,7 +176,8 @@ TEST(ZahlformatVergleich, FuenfzehnStellenWieToChars) {
     w.push_back(f);
     w.push_back(f / 255);
     w.push_back(f * 0.025 * 3.7);
-    w.push_back(std::ldexp(static_cast<double>(zufall() >> 11), static_cast<int>(zufall() % 120) - 90));
+    const int exponent = static_cast<int>(zufall() % 120) - 90;
+    w.push_back(std::ldexp(static_cast<double>(zufall() >> 11), exponent));
   }
   for (double ganz : {123456789012345.0, 100000000000000.0, 999999999999999.0, 1.0, 7.0})
     for (double teil : {0.5, 0.25, 0.75, 0.125, 0.0625, 0.375})
