@@ -159,6 +159,11 @@ TEST(ZahlformatVergleich, GleicherTextWieDerBisherigeFormatierer) {
         EXPECT_EQ(neu, alt) << v << " '" << m << "' '" << z << "'";
         if (neu != alt && ++fehler > 20) return;
       }
+    for (const std::string& m : muster) {
+      std::string angehaengt = "x";
+      PunktFormatAnhaengen(angehaengt, v, m);
+      EXPECT_EQ(angehaengt, "x" + ReferenzFormat(v, m, ".")) << v << " '" << m << "'";
+    }
     EXPECT_EQ(StrZahl(v), ReferenzStrZahl(v)) << v;
     EXPECT_EQ(PunktFormat(v, "#0.00"), ReferenzFormat(v, "#0.00", ".")) << v;
   }
