@@ -1,83 +1,111 @@
 // The model update is what users wait for after every click: scripts with
-// every statement kind, from 1,000 to 10,000 lines, compiled into one world.
-// Reports lines per second, the growth with size (must be linear: see the
-// BigO line), and memory (world text bytes per script line, peak RSS).
+// every statement kind, from 1,000 to 100,000 lines, compiled into one world.
+//
+// Per case: CPU time per 1,000 lines (ms_je_1000), the growth with size
+// (Linearitaet: time per line against the 1,000-line case, 1.0 is linear),
+// the peak of heap memory while the case runs (Spitze_B/Zeile, from a
+// counting allocator reset for each case, so nothing of earlier cases counts)
+// and the world bytes per line. After the runs a table repeats the medians.
+// Use --benchmark_repetitions=N --benchmark_report_aggregates_only=true.
+//
+// scripts/kit-vorher-nachher --zeit builds this benchmark once more against
+// an earlier commit's kit and prints both side by side with their ratio.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+#include <malloc.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <map>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/kit_skripte.h"
 #include "kit/modell.h"
+
+// Counting allocator: heap bytes in use and their peak since the last reset.
+namespace {
+struct Speicher {
+  std::size_t belegt = 0;
+  std::size_t spitze = 0;
+};
+Speicher speicher;
+
+void* Holen(std::size_t n) {
+  void* p = std::malloc(n == 0 ? 1 : n);
+  if (p == nullptr) throw std::bad_alloc();
+  speicher.belegt += malloc_usable_size(p);
+  speicher.spitze = std::max(speicher.spitze, speicher.belegt);
+  return p;
+}
+
+void Freigeben(void* p) noexcept {
+  if (p == nullptr) return;
+  speicher.belegt -= malloc_usable_size(p);
+  std::free(p);
+}
+}  // namespace
+
+void* operator new(std::size_t n) { return Holen(n); }
+void* operator new[](std::size_t n) { return Holen(n); }
+void operator delete(void* p) noexcept { Freigeben(p); }
+void operator delete[](void* p) noexcept { Freigeben(p); }
+void operator delete(void* p, std::size_t) noexcept { Freigeben(p); }
+void operator delete[](void* p, std::size_t) noexcept { Freigeben(p); }
 
 namespace {
 
-// One line of each statement kind that a scene repeats; controls in pairs.
-const std::vector<std::string> kZeilen = {
-    "Text Position=(1,2,3),Farbe=rgb(0,0,0),Größe=12,DreiD=0,Textnummer=1,Text=\"Hallo\"",
-    "Kugel Mittelpunkt=(A),Kugelfarbe=rgb( 255, 0, 0),Radius=0.5,Stütze= 1,Transparenz=0.00,Name=\"k1\"",
-    "Kegel (0,0,0),(0,0,2),rgb(0,255,0),1,1,1,0.5,\"kegel\"",
-    "Zylinder (1,0,0),(1,0,3),rgb(0,0,255),0.5,1,1,0,\"#Z1\"",
-    "NEck 4,rgb(255,0,0),rgb(0,0,0),0.5,1,1,1,(0,0,0),(1,0,0),(1,1,1),(0,1,0),(0,0,0),(0,0,0),"
-    "(0,0,0),(0,0,0),(0,0,0),(0,0,0),\"F1\"",
-    "Vektor (1,1,1),(1,1,-2),rgb(0,0,0),1,1,0.05,1,1,1,1,0.01,2,\"t\"",
-    "3DLayerAnfang 1", "Punkt (0,0,1),0.2,1,0,rgb(0,0,0)", "3DLayerEnde 1",
-    "SchiebereglerTransparenz 1,rgb(255,0,0),rgb(0,0,255),4,0.11,0,1,0,6,3,1,\"k1\"",
-    "SchiebereglerVerschiebung 2,rgb(255,0,0),rgb(0,0,255),4,0.11,0,1,0,6,-3,1,\"1;1,0,0\"",
-    "g: Gerade Stützvektor=(0,0,0),Richtungsvektor=(1,1,1),Farbe=rgb(0,0,200),tmin=-5,tmax=5,"
-    "Stütze=1,Stützfläche=1,Zylinderradius=0.025,Transparenz=0.00",
-    "TasterTransparenzAnfang1 1 , 0.5 , 0.01, 0 , 1 , 1 \"F1\"", "Kugel (-3,-3,0),rgb(255,0,0),0.2,0,0",
-    "TasterTransparenzAnfang2 1 , 0.5 , 0.01, 0 , 1 , 1 \"F1\"", "TasterTransparenzEnde 1",
-    "TasterVektorAnfang1 Nummer=1\"\"", "TasterVektorAnfang2 Nummer=1\"\"", "TasterVektorEnde 1",
-    "TasterTranslationAnfang1 3 , 1 , 0 , 0 , 1 , 10, 0 , 1 , 1 \"\"",
-    "TasterTranslationAnfang2 3 ,  , 10, 0 , 1 , 1 \"\"", "TasterTranslationEnde 3",
-    "DefiniertePunkteZeichnen (0.1,0.1,0.1),0.2,1,1 , rgb(0,0,0), rgb(0,0,0), 6",
-    "gruppeanfang 1", "Strecke (1,1,1),(2,2,-1),rgb(0,0,0),1,1,0.05,0", "gruppeende 1",
-    "SchalterAnfang 1", "SchalterEnde 1", "SchalterEinAnfang 2", "SchalterEinEnde 2",
-    "SchalterAusAnfang 2", "SchalterAusEnde 2,1",
-    "TasterRotationAnfang 1,Drehvektor=(0,0,1),Drehwinkel=45,DrehwinkelMax=0,Art=1,Objekte=1",
-    "TasterRotationEnde 1",
-    "KS Farbe=rgb(0,0,255),Transparenz=0.80,KSGröße=4,xyEbene=1,xzEbene=0,yzEbene=0,"
-    "xyRaster=1,xzRaster=0,yzRaster=0,Schriftgröße=8,DreiD=0",
-    "Spat (0,0,0),(1,0,0),(0,1,0),(0,0,1),rgb(255,0,0),rgb(0,0,0),0.5,1,1,1,1,0",
-    "Fläche (0,0,0),(1,0,0),(1,1,0),(0,1,0),rgb(1,2,3),rgb(4,5,6),0.5,1,1",
-    "Ebene (1,1,1,-2),(-3,-3),(3,-3),(3,3),(-3,3),rgb(255,255,0),rgb(255,150,0),0.8,1,1,1",
-    "// Kommentar",
-};
-
-std::string Skript(int zeilen) {
-  std::string s =
-      "Global rgb(1,1,1),rgb(200,200,200),rgb(100,100,100),0.8,1 , rgb(255,255,255),0 , 1\r\n"
-      "Definition Punkte A(1|2|3) # B(0;0,5;1) # C(4|5|6)\r\n";
-  for (int i = 2; i < zeilen; ++i) s += kZeilen[i % kZeilen.size()] + "\r\n";
-  return s;
+double CpuSekunden() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-long SpitzenSpeicherKb() {
-  rusage r{};
-  getrusage(RUSAGE_SELF, &r);
-  return r.ru_maxrss;
+// Per case (lines): the measured ms per 1,000 lines of each repetition, the
+// peak bytes per line and the world bytes per line.
+struct Fall {
+  std::vector<double> msJe1000;
+  double spitzeJeZeile = 0, weltJeZeile = 0;
+};
+std::map<int, Fall> faelle;
+
+double Median(std::vector<double> w) {
+  std::sort(w.begin(), w.end());
+  return w.empty() ? 0 : w[w.size() / 2];
 }
 
 void BM_Modellaktualisierung(benchmark::State& state) {
   const int zeilen = static_cast<int>(state.range(0));
-  const std::string skript = Skript(zeilen);
+  const std::string skript = orvalo::kitskripte::Skript(zeilen);
   orvalo::VrmlZustand vrml;
   orvalo::KitZustand kit;
   std::size_t weltBytes = 0;
+  const std::size_t grundlage = speicher.belegt;  // the script and the states
+  speicher.spitze = grundlage;
+  const double anfang = CpuSekunden();
   for (auto _ : state) {
     std::string welt = orvalo::SkriptUebersetzen(skript, true, vrml, kit);
     weltBytes = welt.size();
     benchmark::DoNotOptimize(welt);
   }
+  const double msJe1000 =
+      (CpuSekunden() - anfang) * 1e3 / static_cast<double>(state.iterations()) * 1000 / zeilen;
+  Fall& fall = faelle[zeilen];
+  fall.msJe1000.push_back(msJe1000);
+  fall.spitzeJeZeile = static_cast<double>(speicher.spitze - grundlage) / zeilen;
+  fall.weltJeZeile = static_cast<double>(weltBytes) / zeilen;
+
   state.SetComplexityN(zeilen);
-  state.counters["Zeilen/s"] =
-      benchmark::Counter(static_cast<double>(zeilen), benchmark::Counter::kIsIterationInvariantRate);
-  state.counters["Weltbytes/Zeile"] = static_cast<double>(weltBytes) / zeilen;
-  state.counters["SpitzeRSS_kB"] = static_cast<double>(SpitzenSpeicherKb());
+  state.counters["ms_je_1000"] = msJe1000;
+  if (auto basis = faelle.find(1000); basis != faelle.end() && !basis->second.msJe1000.empty())
+    state.counters["Linearitaet"] = msJe1000 / Median(basis->second.msJe1000);
+  state.counters["Spitze_B/Zeile"] = fall.spitzeJeZeile;
+  state.counters["Weltbytes/Zeile"] = fall.weltJeZeile;
 }
 BENCHMARK(BM_Modellaktualisierung)
-    ->Arg(1000)->Arg(2000)->Arg(5000)->Arg(10000)
+    ->Arg(1000)->Arg(10000)->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
@@ -97,6 +125,27 @@ void BM_VieleDefiniertePunkte(benchmark::State& state) {
 }
 BENCHMARK(BM_VieleDefiniertePunkte)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The medians of the model update, one line per case.
+void TabelleDrucken() {
+  if (faelle.empty()) return;
+  const double basis = faelle.contains(1000) ? Median(faelle[1000].msJe1000) : 0;
+  std::printf("\nModellaktualisierung (CPU, Median über die Läufe jedes Falls)\n");
+  std::printf("%8s %12s %12s %16s %16s\n", "Zeilen", "ms/1000 Z.", "Linearität",
+              "Spitze B/Zeile", "Welt B/Zeile");
+  for (const auto& [zeilen, fall] : faelle) {
+    const double ms = Median(fall.msJe1000);
+    std::printf("%8d %12.2f %12.2f %16.0f %16.0f\n", zeilen, ms, basis > 0 ? ms / basis : 0.0,
+                fall.spitzeJeZeile, fall.weltJeZeile);
+  }
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  TabelleDrucken();
+  return 0;
+}

@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kit/werte.h"
 #include "vrml/vrmlzustand.h"
@@ -38,6 +39,7 @@ struct Uebersetzung {
   double stuetzUmrandung = 0;
   double faktor = 1;
   int gruppe = 0;  // the group opened by the latest group start
+  std::vector<std::size_t> rauten;  // places of "#" in zeile (the catalogue's tests)
 };
 
 // One statement: its keyword forms (with the leading "#"; the named object

@@ -64,7 +64,8 @@ void Global(Uebersetzung& u) {
   u.vrml.textDrehung = PunktFormat(w[15], "0##.0###");
   u.faktor = w[16];
   u.vrml.faktor = w[16];
-  u.welt = VrmlKopf(u.vrml, u.sensor);
+  u.welt.clear();  // keeps the room reserved for the whole world
+  u.welt += VrmlKopf(u.vrml, u.sensor);
 }
 
 void LayerAnfang(Uebersetzung& u) { u.welt += Layer3DAnfang(); }

@@ -78,17 +78,29 @@ constexpr Anweisung kKatalog[] = {
     {"Ebene", {"#EBENE"}, kZweite, a::Ebene},
 };
 
-// A form is looked for at each "#" of the line (most lines have one), which
-// is cheaper than a search for each of the catalogue's forms.
-bool Trifft(const std::string& zeile, const std::array<std::string_view, 5>& formen) {
+// The places of "#" in a line (most lines have one); found once for each
+// state of the line, as the tests of the catalogue only read it.
+void RautenSuchen(const std::string& zeile, std::vector<std::size_t>& rauten) {
+  rauten.clear();
+  for (std::size_t p = zeile.find('#'); p != std::string::npos; p = zeile.find('#', p + 1))
+    rauten.push_back(p);
+}
+
+// A form is looked for at each "#" of the line, which is cheaper than a
+// search for each of the catalogue's forms; the character after "#" rules out
+// nearly every form before the compare.
+bool Trifft(const std::string& zeile, const std::vector<std::size_t>& rauten,
+            const std::array<std::string_view, 5>& formen) {
   for (std::string_view form : formen) {
     if (form.empty()) continue;
     if (form[0] != '#') {
       if (zeile.find(form) != std::string::npos) return true;
       continue;
     }
-    for (std::size_t p = zeile.find('#'); p != std::string::npos; p = zeile.find('#', p + 1))
-      if (zeile.compare(p, form.size(), form) == 0) return true;
+    for (std::size_t p : rauten)
+      if (p + 1 < zeile.size() && zeile[p + 1] == form[1] &&
+          zeile.compare(p, form.size(), form) == 0)
+        return true;
   }
   return false;
 }
@@ -106,17 +118,21 @@ std::span<const Anweisung> AnweisungsKatalog() { return kKatalog; }
 
 void ZeileUebersetzen(Uebersetzung& u, std::string zeile) {
   u.zeile = std::move(zeile);
+  std::vector<std::size_t>& rauten = u.rauten;
+  RautenSuchen(u.zeile, rauten);
   bool normalisiert = false;
   for (const Anweisung& anweisung : kKatalog) {
     if (anweisung.zweiteGruppe && !normalisiert) {
       Normalisieren(u.zeile);
+      RautenSuchen(u.zeile, rauten);
       normalisiert = true;
     }
-    if (!Trifft(u.zeile, anweisung.formen)) continue;
+    if (!Trifft(u.zeile, rauten, anweisung.formen)) continue;
     if (anweisung.formen[0] != ":")
       for (std::string_view form : anweisung.formen)
         if (!form.empty()) Ersetzen(form, "", u.zeile);
     anweisung.ausfuehren(u);
+    RautenSuchen(u.zeile, rauten);  // the handler may have changed the line
   }
 }
 

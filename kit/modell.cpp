@@ -9,6 +9,7 @@
 #include "kit/anweisungen.h"
 #include "numbers/zahltext.h"
 #include "vrml/rahmen.h"
+#include "vrml/steuerung.h"
 
 namespace fs = std::filesystem;
 
@@ -97,6 +98,24 @@ double StuetzTransparenz(double prozent) {
   return ZahlLesen(PunktFormat(prozent / 100, "00.00"));
 }
 
+// The bytes the world will need beyond its head: the sample scenes and a mix
+// of every statement write 22 to 40 bytes of world per byte of script. Room
+// that stays unused is never touched, so it costs no memory pages.
+std::size_t WeltSchaetzung(std::string_view skript) { return 4096 + skript.size() * 40; }
+
+// Rotation buttons add their pieces while the lines are compiled; each
+// group's script is built once at the end. The mode ends with the update,
+// also when a line throws.
+class DrehSkripteAmEnde {
+ public:
+  explicit DrehSkripteAmEnde(VrmlZustand& vrml) : vrml_(vrml) { vrml_.drehSkripteAmEnde = true; }
+  ~DrehSkripteAmEnde() { vrml_.drehSkripteAmEnde = false; }
+  void Schreiben() { DrehSkripteSchreiben(vrml_); }
+
+ private:
+  VrmlZustand& vrml_;
+};
+
 fs::path TmpVerzeichnis(VrmlZustand& vrml, const fs::path& programm) {
   // An unset directory (the settings say "XXX", or there were no settings)
   // means the program directory.
@@ -117,8 +136,10 @@ std::string SkriptUebersetzen(std::string_view skript, bool sensor, VrmlZustand&
 
   Uebersetzung u(vrml, kit);
   u.sensor = sensor ? 1 : 0;
-  u.welt.reserve(16384 + text.size() * 24);  // worlds run to ~20 bytes per script byte
   u.welt = VrmlKopf(vrml, u.sensor);
+  // One allocation for the whole world: pieces are appended to it, and a
+  // "Global" line restarts it in place.
+  u.welt.reserve(u.welt.size() + WeltSchaetzung(text));
   u.stuetzFlaeche = kit.stuetzLook.flaeche;
   u.stuetzRand = kit.stuetzLook.rand;
   u.stuetzUmrandung = kit.stuetzLook.umrandung;
@@ -129,6 +150,7 @@ std::string SkriptUebersetzen(std::string_view skript, bool sensor, VrmlZustand&
   text += "       ";
   text += kZeilenende;
   PunktErsetzung punkte(vrml.definiertePunkte);
+  DrehSkripteAmEnde drehSkripte(vrml);
   std::size_t anfang = 0;
   for (std::size_t ende; (ende = text.find(kZeilenende, anfang)) != std::string::npos;
        anfang = ende + kZeilenende.size()) {
@@ -139,6 +161,7 @@ std::string SkriptUebersetzen(std::string_view skript, bool sensor, VrmlZustand&
     // "#" before the 3, which the value reader takes for a square root.
     ZeileUebersetzen(u, zeile.starts_with('#') ? std::move(zeile) : "#" + zeile);
   }
+  drehSkripte.Schreiben();
   u.welt += VrmlEnde(vrml, u.sensor);
   return std::move(u.welt);
 }

@@ -1,8 +1,10 @@
 #include "numbers/zahltext.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -20,13 +22,70 @@ struct Dezimalziffern {
   int exponent = 0;
 };
 
+// Powers of ten up to 10^20, as 128-bit integers.
+constexpr std::array<unsigned __int128, 21> kZehnerpotenzen = [] {
+  std::array<unsigned __int128, 21> p{};
+  p[0] = 1;
+  for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+  return p;
+}();
+
+std::uint64_t Zehnhoch(int k) { return static_cast<std::uint64_t>(kZehnerpotenzen[k]); }
+
+// The 15 digits in integer arithmetic for 1e-5 <= |wert| < 1e15, the values
+// worlds are made of: |wert| rounds to q·10^(exponent − 14) with
+// 10^14 <= q < 10^15. |wert| = m·2^-s exactly, so m·10^k (k = 14 − exponent,
+// at most 20) fits in 128 bits and the shift by s gives q with the exact
+// remainder: rounded half to even, as std::to_chars rounds. False outside
+// that range.
+bool FuenfzehnStellenGanzzahlig(double wert, std::uint64_t& q, int& exponent) {
+  const double betrag = std::fabs(wert);
+  if (!(betrag >= 1e-5 && betrag < 1e15)) return false;
+  int e2 = 0;
+  const double bruch = std::frexp(betrag, &e2);  // betrag = bruch·2^e2, bruch in [0.5, 1)
+  const auto m = static_cast<std::uint64_t>(std::ldexp(bruch, 53));
+  const int s = 53 - e2;  // 3 … 69 in this range
+  const unsigned __int128 rest = (static_cast<unsigned __int128>(1) << s) - 1;
+  const unsigned __int128 halb = static_cast<unsigned __int128>(1) << (s - 1);
+  const std::uint64_t unten = Zehnhoch(14), oben = Zehnhoch(15);
+  // floor((e2 − 1)·log10 2): the exponent or one below it.
+  exponent = ((e2 - 1) * 78913) >> 18;
+  for (;;) {
+    const int k = 14 - exponent;
+    if (k < 0 || k > 20) return false;
+    const unsigned __int128 produkt = m * kZehnerpotenzen[k];
+    q = static_cast<std::uint64_t>(produkt >> s);
+    if (q >= oben) {
+      ++exponent;
+      continue;
+    }
+    if (q < unten) {
+      --exponent;
+      continue;
+    }
+    const unsigned __int128 r = produkt & rest;
+    if (r > halb || (r == halb && (q & 1))) ++q;
+    if (q == oben) {  // 9.99…95 rounds up to the next power of ten
+      q = unten;
+      ++exponent;
+    }
+    return true;
+  }
+}
+
 Dezimalziffern FuenfzehnStellen(double wert) {
+  Dezimalziffern d;
+  std::uint64_t q = 0;
+  if (FuenfzehnStellenGanzzahlig(wert, q, d.exponent)) {
+    std::to_chars(d.ziffern, d.ziffern + 15, q);
+    return d;
+  }
   char puffer[40];
   auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert),
                                       std::chars_format::scientific, 14);
   (void)fehler;
   // "d.ddddddddddddddde+XX"
-  Dezimalziffern d;
+  d.exponent = 0;
   d.ziffern[0] = puffer[0];
   std::memcpy(d.ziffern + 1, puffer + 2, 14);
   const char* e = puffer + 17;  // after "e"
@@ -110,6 +169,52 @@ std::string Formatieren(double wert, const Muster& m, std::string_view dezimalze
   return text;
 }
 
+// A short number text on the stack: sign, up to 20 integer digits, the
+// separator (up to 8 bytes) and up to 17 places.
+using Kurztext = std::array<char, 64>;
+
+// Formatieren for the values the integer digits cover (and 0), with up to
+// 17 pattern places: the rounded value is one 64-bit integer n·10^-stellen,
+// written straight into the result. Same rounding: half away from zero on
+// the 15 digits. False where the general way has to write.
+bool FestkommaFormatieren(double wert, const Muster& m, std::string_view dezimalzeichen,
+                          Kurztext& puffer, std::size_t& laenge) {
+  if (m.stellen > 17 || m.mindestGanz > 20 || dezimalzeichen.size() > 8) return false;
+  std::uint64_t q = 0;
+  int exponent = 0;
+  if (wert != 0 && !FuenfzehnStellenGanzzahlig(wert, q, exponent)) return false;
+  const int stellen = static_cast<int>(m.stellen);
+  const int verschiebung = exponent - 14 + stellen;  // n = q·10^verschiebung, rounded
+  std::uint64_t n = 0;
+  if (verschiebung >= 0) {
+    if (verschiebung > 3) return false;  // n would not fit in 64 bits
+    n = q * Zehnhoch(verschiebung);
+  } else if (verschiebung > -16) {
+    const std::uint64_t teiler = Zehnhoch(-verschiebung);
+    n = q / teiler;
+    if (q % teiler >= teiler / 2) ++n;  // the first dropped digit is 5 or more
+  }
+  char* z = puffer.data();
+  if (wert < 0 && n != 0) *z++ = '-';
+  const std::uint64_t ganz = n / Zehnhoch(stellen), bruch = n % Zehnhoch(stellen);
+  char ganzZiffern[24];
+  char* ganzEnde = ganz == 0 ? ganzZiffern : std::to_chars(ganzZiffern, ganzZiffern + 24, ganz).ptr;
+  for (auto i = ganzEnde - ganzZiffern; i < static_cast<std::ptrdiff_t>(m.mindestGanz); ++i)
+    *z++ = '0';
+  z = std::copy(ganzZiffern, ganzEnde, z);
+  char bruchZiffern[24];
+  std::uint64_t rest = bruch;
+  for (int i = stellen; i-- > 0; rest /= 10) bruchZiffern[i] = static_cast<char>('0' + rest % 10);
+  std::size_t behalten = m.stellen;
+  while (behalten > m.mindestBruch && bruchZiffern[behalten - 1] == '0') --behalten;
+  if (behalten > 0) {
+    z = std::copy(dezimalzeichen.begin(), dezimalzeichen.end(), z);
+    z = std::copy(bruchZiffern, bruchZiffern + behalten, z);
+  }
+  laenge = static_cast<std::size_t>(z - puffer.data());
+  return true;
+}
+
 bool Innerhalb(std::string_view teil, const std::string& text) {
   std::less_equal<const char*> le;
   return le(text.data(), teil.data()) && le(teil.data(), text.data() + text.size());
@@ -168,6 +273,14 @@ void MitNachschieben(std::string_view finde, std::string_view ersatz, std::strin
   ziel = std::move(aus);
 }
 
+// True when no proper prefix of the text is also its suffix ("RGB", not
+// "ABA"): two occurrences of it can then never overlap.
+bool OhneRand(std::string_view text) {
+  for (std::size_t k = 1; k < text.size(); ++k)
+    if (text.substr(0, k) == text.substr(text.size() - k)) return false;
+  return true;
+}
+
 }  // namespace
 
 // Replacing occurrence after occurrence in one pass gives the same text as
@@ -177,16 +290,29 @@ void MitNachschieben(std::string_view finde, std::string_view ersatz, std::strin
 // replacement sharing no character with the find text (a new occurrence
 // would have to overlap it). Otherwise, e.g. "ab" → "" on "aabb", the
 // replacements are pushed back and scanned again.
+//
+// A removal or shortening ("RGB" → "") of a find text without border also
+// starts with one pass: its occurrences never overlap and every replacement
+// shortens the text, so every order of replacing ends in the same text (the
+// one that searching from the start gives). Only when the pass formed new
+// occurrences does the general way continue from the first of them.
 void Ersetzen(std::string_view finde, std::string_view ersatz, std::string& ziel) {
   if (finde.empty()) return;
   std::size_t erste = ziel.find(finde);
   if (erste == std::string::npos || ersatz.find(finde) != std::string_view::npos) return;
   bool einDurchgang = finde.size() == 1 ||
                       (!ersatz.empty() && ersatz.find_first_of(finde) == std::string_view::npos);
-  if (einDurchgang)
+  if (einDurchgang) {
     EinDurchgang(finde, ersatz, ziel, erste);
-  else
-    MitNachschieben(finde, ersatz, ziel, erste);
+    return;
+  }
+  if (ersatz.size() < finde.size() && OhneRand(finde) && !Innerhalb(finde, ziel) &&
+      !Innerhalb(ersatz, ziel)) {
+    EinDurchgang(finde, ersatz, ziel, erste);
+    erste = ziel.find(finde);
+    if (erste == std::string::npos) return;
+  }
+  MitNachschieben(finde, ersatz, ziel, erste);
 }
 
 bool DezimalzahlLesen(std::string_view text, double& wert) {
@@ -272,6 +398,9 @@ double ZahlLesen(std::string_view text) {
 std::string ZahlFormat(double wert, std::string_view muster, std::string_view dezimalzeichen) {
   if (!std::isfinite(wert)) wert = 0;
   Muster m = MusterLesen(muster);
+  Kurztext kurz;
+  if (std::size_t n = 0; FestkommaFormatieren(wert, m, dezimalzeichen, kurz, n))
+    return std::string(kurz.data(), n);
   std::size_t groesse = Puffergroesse(m);
   if (groesse <= 1024) {
     char puffer[1024];
@@ -283,6 +412,15 @@ std::string ZahlFormat(double wert, std::string_view muster, std::string_view de
 
 std::string PunktFormat(double wert, std::string_view muster) {
   return ZahlFormat(wert, muster, ".");
+}
+
+void PunktFormatAnhaengen(std::string& ziel, double wert, std::string_view muster) {
+  if (!std::isfinite(wert)) wert = 0;
+  Kurztext kurz;
+  if (std::size_t n = 0; FestkommaFormatieren(wert, MusterLesen(muster), ".", kurz, n))
+    ziel.append(kurz.data(), n);
+  else
+    ziel += ZahlFormat(wert, muster, ".");
 }
 
 // Like the classic Str: 15 significant digits, exponent form from 1E+15 up and

@@ -32,6 +32,8 @@ std::string ZahlFormat(double wert, std::string_view muster, std::string_view de
 // ZahlFormat with "." as the separator: the form of every number written into
 // worlds, scripts, pages and the settings file.
 std::string PunktFormat(double wert, std::string_view muster);
+// PunktFormat appended to `ziel`, for texts built of many numbers.
+void PunktFormatAnhaengen(std::string& ziel, double wert, std::string_view muster);
 
 // The classic number-to-text form: one blank before a number that is not
 // negative, no zero before the decimal point (" 1", " .5", "-.25", " 1E+20").

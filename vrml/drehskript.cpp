@@ -113,7 +113,15 @@ void SkriptDrehen(VrmlZustand& zustand, double n, Punkt achse, double schritt, d
     Zeilen(bau.routen, {"ROUTE TasterRotation" + nr + ".isActive TO Drehen" + gr + ".z" + nr});
     Zeilen(bau.ereignisse, {"   eventIn  SFBool    z" + nr});
   }
-  zustand.skripte.drehen[platz] = Slot(bau, gr);
+  bau.gruppe = gr;
+  if (!zustand.drehSkripteAmEnde) zustand.skripte.drehen[platz] = Slot(bau, gr);
+}
+
+void DrehSkripteSchreiben(VrmlZustand& zustand) {
+  for (int platz = 1; platz <= kSkriptPlaetze; ++platz) {
+    const DrehBausteine& bau = zustand.skripte.drehBausteine[platz];
+    if (!bau.gruppe.empty()) zustand.skripte.drehen[platz] = Slot(bau, bau.gruppe);
+  }
 }
 
 }  // namespace orvalo

@@ -15,27 +15,41 @@ namespace {
 
 constexpr std::string_view kGrau = "0.4 0.4 0.4,";
 
-// "X Y Z," of a VRML point with one pattern.
-std::string PunktZeile(VrmlPunkt v, std::string_view muster) {
-  return Tripel3(v.x, v.y, v.z, muster) + ",";
+// The line "X Y Z," of a VRML point with one pattern, appended to t.
+void PunktZeile(std::string& t, VrmlPunkt v, std::string_view muster) {
+  Tripel3Anhaengen(t, v.x, v.y, v.z, muster);
+  t += ",";
+  t += NL;
 }
 
-// The point on the x-y plane below (or above) v: (X, boden, -Y).
-std::string BodenZeile(VrmlPunkt v, std::string_view boden) {
-  return Zahl(v.x, "#0.00") + " " + std::string(boden) + " " + Zahl(v.z, "#0.00") + ",";
+// The line of the point on the x-y plane below (or above) v: (X, boden, -Y).
+void BodenZeile(std::string& t, VrmlPunkt v, std::string_view boden) {
+  ZahlAnhaengen(t, v.x, "#0.00");
+  t += ' ';
+  t += boden;
+  t += ' ';
+  ZahlAnhaengen(t, v.z, "#0.00");
+  t += ",";
+  t += NL;
 }
 
-std::string SegmentZeile(int a, int b) {
-  return std::to_string(a) + ", " + std::to_string(b) + ", -1,";
+void SegmentZeile(std::string& t, int a, int b) {
+  Zeilen(t, {std::to_string(a) + ", " + std::to_string(b) + ", -1,"});
+}
+
+// The line "R G B," of a colour.
+void FarbZeile(std::string& t, Farbe f) {
+  Zeilen(t, {FarbText(f) + ","});
 }
 
 // The grey support line of a sphere or point, from the x-y plane to the point.
 std::string Stuetze(Punkt p, double skala) {
   const VrmlPunkt v = Abbilden(p, skala);
   FormDaten d;
-  d.punkte = {BodenZeile(v, "0.0"), PunktZeile(v, "#0.00")};
-  d.segmente = {"0, 1, -1,"};
-  d.farben = {std::string(kGrau)};
+  BodenZeile(d.punkte, v, "0.0");
+  PunktZeile(d.punkte, v, "#0.00");
+  Zeilen(d.segmente, {"0, 1, -1,"});
+  Zeilen(d.farben, {kGrau});
   d.farbIndex = "[ 0, ]";
   return Linienform(d);
 }
@@ -67,17 +81,17 @@ std::string PunktKreuz(Punkt p, double skala, double arm, double stuetze, Farbe 
   const VrmlPunkt v = Abbilden(p, skala);
   const double h = arm / 2 * skala;
   FormDaten d;
-  d.punkte = {PunktZeile({v.x - h, v.y, v.z}, "#0.00"),
-              PunktZeile({v.x + h, v.y, v.z}, "#0.00"),
-              PunktZeile({v.x, v.y - h, v.z}, "#0.00"),
-              PunktZeile({v.x, v.y + h, v.z}, "#0.00"),
-              PunktZeile({v.x, v.y, -(p.y - arm / 2) * skala}, "#0.00"),
-              PunktZeile({v.x, v.y, -(p.y + arm / 2) * skala}, "#0.00"),
-              PunktZeile({v.x, v.y - h, v.z}, "#0.00"),
-              BodenZeile(v, "0.0")};
-  d.segmente = {"0, 1, -1,", "2, 3, -1,", "4, 5, -1,"};
-  if (stuetze == 1) d.segmente.emplace_back("6, 7, -1,");
-  d.farben = {FarbText(f) + ",", std::string(kGrau)};
+  for (const VrmlPunkt& e : {VrmlPunkt{v.x - h, v.y, v.z}, VrmlPunkt{v.x + h, v.y, v.z},
+                             VrmlPunkt{v.x, v.y - h, v.z}, VrmlPunkt{v.x, v.y + h, v.z},
+                             VrmlPunkt{v.x, v.y, -(p.y - arm / 2) * skala},
+                             VrmlPunkt{v.x, v.y, -(p.y + arm / 2) * skala},
+                             VrmlPunkt{v.x, v.y - h, v.z}})
+    PunktZeile(d.punkte, e, "#0.00");
+  BodenZeile(d.punkte, v, "0.0");
+  Zeilen(d.segmente, {"0, 1, -1,", "2, 3, -1,", "4, 5, -1,"});
+  if (stuetze == 1) Zeilen(d.segmente, {"6, 7, -1,"});
+  FarbZeile(d.farben, f);
+  Zeilen(d.farben, {kGrau});
   d.farbIndex = std::string("[ 0, 0, 0, ") + (stuetze == 1 ? "1," : "") + " ]";
   return Linienform(d);
 }
@@ -103,12 +117,15 @@ std::string Strecke(Punkt p1, Punkt p2, double skala, Farbe f, double stuetze, d
   const VrmlPunkt a = Abbilden(p1, skala), b = Abbilden(p2, skala);
   const bool zylinder = dicke > 0;
   FormDaten d;
-  d.punkte = {PunktZeile(a, "#0.00"), PunktZeile(b, "#0.00"), BodenZeile(a, "0.00"),
-              BodenZeile(b, "0.00")};
+  PunktZeile(d.punkte, a, "#0.00");
+  PunktZeile(d.punkte, b, "#0.00");
+  BodenZeile(d.punkte, a, "0.00");
+  BodenZeile(d.punkte, b, "0.00");
   // With a cylinder the line shrinks to a point so that only the body shows.
-  d.segmente = {zylinder ? "1, 1, -1," : "0, 1, -1,"};
-  if (stuetze == 1) d.segmente.insert(d.segmente.end(), {"0, 2, -1,", "1, 3, -1,"});
-  d.farben = {FarbText(f) + ",", std::string(kGrau)};
+  Zeilen(d.segmente, {zylinder ? "1, 1, -1," : "0, 1, -1,"});
+  if (stuetze == 1) Zeilen(d.segmente, {"0, 2, -1,", "1, 3, -1,"});
+  FarbZeile(d.farben, f);
+  Zeilen(d.farben, {kGrau});
   d.farbIndex = std::string("[ 0,") + (stuetze == 1 ? "1,1" : "") + " ]";
   std::string t = Linienform(d);
   if (zylinder) t += Zylinder(p1, p2, skala, f, dicke, 0, 0, transparenz, "");
@@ -122,13 +139,14 @@ std::string Rand(std::span<const Punkt> ecken, double skala, Farbe rand, double 
                  bool kurzeListe) {
   const int n = static_cast<int>(ecken.size());
   FormDaten d;
-  for (const Punkt& e : ecken) d.punkte.push_back(PunktZeile(Abbilden(e, skala), "#0.00"));
-  for (const Punkt& e : ecken) d.punkte.push_back(BodenZeile(Abbilden(e, skala), "0.00"));
-  for (int i = 1; i < n; ++i) d.segmente.push_back(SegmentZeile(i - 1, i));
-  d.segmente.push_back(SegmentZeile(n - 1, 0));
+  for (const Punkt& e : ecken) PunktZeile(d.punkte, Abbilden(e, skala), "#0.00");
+  for (const Punkt& e : ecken) BodenZeile(d.punkte, Abbilden(e, skala), "0.00");
+  for (int i = 1; i < n; ++i) SegmentZeile(d.segmente, i - 1, i);
+  SegmentZeile(d.segmente, n - 1, 0);
   if (stuetze == 1)
-    for (int i = 1; i <= n; ++i) d.segmente.push_back(SegmentZeile(i - 1, n + i - 1));
-  d.farben = {FarbText(rand) + ",", std::string(kGrau)};
+    for (int i = 1; i <= n; ++i) SegmentZeile(d.segmente, i - 1, n + i - 1);
+  FarbZeile(d.farben, rand);
+  Zeilen(d.farben, {kGrau});
   d.farbIndex = "[ ";
   // The quadrilateral writes "0, 0, 0, 0,1,1,1,1"; the polygon "0, " and "1, ".
   for (int i = 0; i < n; ++i) d.farbIndex += kurzeListe && i == n - 1 ? "0," : "0, ";
@@ -139,11 +157,12 @@ std::string Rand(std::span<const Punkt> ecken, double skala, Farbe rand, double 
 }
 
 FormDaten Flaeche(std::span<const Punkt> ecken, double skala, Farbe flaeche,
-                  std::string flaechenZeile) {
+                  std::string_view flaechenZeile) {
   FormDaten d;
-  for (const Punkt& e : ecken) d.punkte.push_back(PunktZeile(Abbilden(e, skala), "#0.00"));
-  d.segmente = {std::move(flaechenZeile)};
-  d.farben = {FarbText(flaeche) + ",", std::string(kGrau)};
+  for (const Punkt& e : ecken) PunktZeile(d.punkte, Abbilden(e, skala), "#0.00");
+  Zeilen(d.segmente, {flaechenZeile});
+  FarbZeile(d.farben, flaeche);
+  Zeilen(d.farben, {kGrau});
   d.farbIndex = "[ 0,]";
   return d;
 }

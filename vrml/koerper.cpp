@@ -24,7 +24,16 @@ constexpr KoerperArt kZylinder{"geometry Cylinder {", "radius ", 1.570795, "0.00
 constexpr KoerperArt kKegel{"geometry Cone {", "bottomRadius ", 1.5708, "0.00", "#0.0000",
                             "##0.00", "#0.00", "#0.0000", "##0.00", "#0.0000", "0.00"};
 
-std::string Drei(std::string a, std::string b, std::string c) { return a + " " + b + " " + c; }
+// The line "a b c," of three texts, appended to t.
+void DreiZeile(std::string& t, std::string_view a, std::string_view b, std::string_view c) {
+  t += a;
+  t += ' ';
+  t += b;
+  t += ' ';
+  t += c;
+  t += ',';
+  t += NL;
+}
 
 // Rotation that turns the VRML y axis onto d: axis (dZ, 0, -dX). When d points
 // straight down the axis vanishes; a half turn about x is written instead.
@@ -39,27 +48,36 @@ std::string Drehung(const KoerperArt& art, VrmlPunkt d, double laenge) {
   } else {
     winkel = art.konstante - std::atan(q / std::sqrt(1 - q * q));
   }
-  return "rotation " + Drei(Zahl(ax, art.achse), Zahl(0, art.achse), Zahl(az, art.achse)) + " " +
-         Zahl(winkel, art.winkel);
+  std::string t = "rotation ";
+  Tripel3Anhaengen(t, ax, 0, az, art.achse);
+  t += ' ';
+  ZahlAnhaengen(t, winkel, art.winkel);
+  return t;
 }
 
 // Height lines and axis line, drawn relative to P2.
 std::string Hilfslinien(const KoerperArt& art, Farbe f, VrmlPunkt d, VrmlPunkt v2, double hoehe,
                         double achse) {
-  const std::string dx = Zahl(d.x, art.d), dz = Zahl(d.z, art.d);
+  const std::string dx = Zahl(d.x, art.d), dy = Zahl(d.y, art.d), dz = Zahl(d.z, art.d);
   const std::string mx = Zahl(-v2.x, art.p2), mz = Zahl(-v2.y, art.p2), y2 = Zahl(-v2.z, art.p2);
   FormDaten l;
-  l.punkte = {"0.0 0.0 0.0,", Drei(dx, Zahl(d.y, art.d), dz) + ",", Drei(mx, mz, dz) + ",",
-              Drei(dx, mz, y2) + ",",  Drei(dx, mz, dz) + ",",        Drei("0.0", mz, y2) + ",",
-              Drei(mx, mz, "0.0") + ",", Drei("0.0", mz, "0.0") + ","};
+  Zeilen(l.punkte, {"0.0 0.0 0.0,"});
+  DreiZeile(l.punkte, dx, dy, dz);
+  DreiZeile(l.punkte, mx, mz, dz);
+  DreiZeile(l.punkte, dx, mz, y2);
+  DreiZeile(l.punkte, dx, mz, dz);
+  DreiZeile(l.punkte, "0.0", mz, y2);
+  DreiZeile(l.punkte, mx, mz, "0.0");
+  DreiZeile(l.punkte, "0.0", mz, "0.0");
   l.farbIndex = "[ ";
   if (hoehe == 1) {
-    l.segmente = {"2, 4, -1,", "3, 4, -1,", "1, 4, -1,", "5, 7, -1,", "6, 7, -1,", "0, 7, -1,"};
+    Zeilen(l.segmente,
+           {"2, 4, -1,", "3, 4, -1,", "1, 4, -1,", "5, 7, -1,", "6, 7, -1,", "0, 7, -1,"});
     l.farbIndex += " 1, 1, 1, 1, 1, 1,";
   }
-  if (achse == 1) l.segmente.emplace_back("0, 1, -1,");
+  if (achse == 1) Zeilen(l.segmente, {"0, 1, -1,"});
   l.farbIndex += " 0, ]";
-  l.farben = {FarbText(f) + ",", "0.5 0.5 0.5,"};
+  Zeilen(l.farben, {FarbText(f) + ",", "0.5 0.5 0.5,"});
   return Linienform(l);
 }
 
@@ -71,6 +89,7 @@ std::string Koerper(const KoerperArt& art, Punkt p1, Punkt p2, double skala, Far
   const double laenge = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
   if (!(laenge > 0)) return {};
   std::string t;
+  t.reserve(1536);  // a cylinder with its lines is about 1 KB
   Zeilen(t, {"Transform {", "children ["});
   t += Hilfslinien(art, f, d, v2, hoehe, achse);
   Zeilen(t, {(transformName.empty() ? "" : "DEF " + transformName + " ") + "Transform {",

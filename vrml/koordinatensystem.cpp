@@ -34,19 +34,19 @@ std::string Ebenen(const Masse& m, Farbe farbe, double transparenz,
                    std::array<double, 3> flags) {
   const std::string s = m.s, ms = m.minusS;
   FormDaten d;
-  d.punkte = {P(ms, "0.0", ms),  P(s, "0.0", ms),  P(s, "0.0", s),  P(ms, "0.0", s),  "",
+  Zeilen(d.punkte, {P(ms, "0.0", ms),  P(s, "0.0", ms),  P(s, "0.0", s),  P(ms, "0.0", s),  "",
               P(ms, ms, "0.0"),  P(s, ms, "0.0"),  P(s, s, "0.0"),  P(ms, s, "0.0"),  "",
-              P("0.0", ms, ms),  P("0.0", ms, s),  P("0.0", s, s),  P("0.0", s, ms)};
+              P("0.0", ms, ms),  P("0.0", ms, s),  P("0.0", s, s),  P("0.0", s, ms)});
   constexpr std::array<std::string_view, 3> kFlaechen{
       "0, 1, 2, 3, 0, -1,", "4, 5, 6, 7, 4, -1,", "8, 9, 10, 11, 8, -1,"};
   d.farbIndex = "[ ";
   for (int i = 0; i < 3; ++i)
     if (flags[i] > 0) {
-      d.segmente.emplace_back(kFlaechen[i]);
+      Zeilen(d.segmente, {kFlaechen[i]});
       d.farbIndex += "0,";
     }
   d.farbIndex += " ]";
-  d.farben = {FarbText(farbe)};
+  Zeilen(d.farben, {FarbText(farbe)});
   return Flaechenform(d, transparenz);
 }
 
@@ -62,20 +62,20 @@ std::string Raster(const Masse& m, Farbe farbe, double rxy, double rxz, double r
     for (int i = -m.n; i <= m.n; ++i, ++k) {
       const std::string t = Zahl(m.g * i, "##0.00");
       switch (f) {
-        case 0: d.punkte.insert(d.punkte.end(), {P(ms, t, "0.0"), P(s, t, "0.0")}); break;
-        case 1: d.punkte.insert(d.punkte.end(), {P(t, ms, "0.0"), P(t, s, "0.0")}); break;
-        case 2: d.punkte.insert(d.punkte.end(), {P(t, "-0.00", ms), P(t, "-0.00", s)}); break;
-        case 3: d.punkte.insert(d.punkte.end(), {P(ms, "-0.00", t), P(s, "-0.00", t)}); break;
-        case 4: d.punkte.insert(d.punkte.end(), {P("0.0", t, ms), P("0.0", t, s)}); break;
-        default: d.punkte.insert(d.punkte.end(), {P("0.0", ms, t), P("0.0", s, t)}); break;
+        case 0: Zeilen(d.punkte, {P(ms, t, "0.0"), P(s, t, "0.0")}); break;
+        case 1: Zeilen(d.punkte, {P(t, ms, "0.0"), P(t, s, "0.0")}); break;
+        case 2: Zeilen(d.punkte, {P(t, "-0.00", ms), P(t, "-0.00", s)}); break;
+        case 3: Zeilen(d.punkte, {P(ms, "-0.00", t), P(s, "-0.00", t)}); break;
+        case 4: Zeilen(d.punkte, {P("0.0", t, ms), P("0.0", t, s)}); break;
+        default: Zeilen(d.punkte, {P("0.0", ms, t), P("0.0", s, t)}); break;
       }
       if (flag[f] > 0) {
-        d.segmente.push_back(Segment(k));
+        Zeilen(d.segmente, {Segment(k)});
         d.farbIndex += "0, ";
       }
     }
   d.farbIndex += " ]";
-  d.farben = {FarbText(farbe) + ","};
+  Zeilen(d.farben, {FarbText(farbe) + ","});
   return Linienform(d);
 }
 
@@ -85,29 +85,29 @@ std::string Achsen(const Masse& m, Farbe farbe, bool zylinder) {
   d.farbIndex = "[ ";
   int k = 0;
   if (!zylinder) {
-    d.punkte = {P(ms, "0.0", "0.0"),    P(s, "0.0", "0.0"),      P("0.0", ms, "0.0"),
+    Zeilen(d.punkte, {P(ms, "0.0", "0.0"),    P(s, "0.0", "0.0"),      P("0.0", ms, "0.0"),
                 P("0.0", s, "0.0"),     P("0.0", "0.0", ms),     P("0.0", "0.0", s),
                 P(s, "0.0", "0.0"),     P(sm, "0.0", "-0.015"),  P(s, "0.0", "0.0"),
                 P(sm, "0.0", "0.015"),  P("0.0", "0.0", ms),     P("0.015", "0.0", msm),
                 P("0.0", "0.0", ms),    P("-0.015", "0.0", msm), P("0.0", s, "0.0"),
-                P("0.015", sm, "0.0"),  P("0.0", s, "0.0"),      P("-0.015", sm, "0.0")};
+                P("0.015", sm, "0.0"),  P("0.0", s, "0.0"),      P("-0.015", sm, "0.0")});
     for (; k < 9; ++k) {
-      d.segmente.push_back(std::to_string(2 * k) + ", " + std::to_string(2 * k + 1) + ", -1,");
+      Zeilen(d.segmente, {std::to_string(2 * k) + ", " + std::to_string(2 * k + 1) + ", -1,"});
       d.farbIndex += "0,";
     }
   }
-  d.punkte.emplace_back(" ");
+  Zeilen(d.punkte, {" "});
   for (int familie = 0; familie < 3; ++familie)
     for (int i = 1 - m.n; i <= m.n - 1; ++i, ++k) {
       const std::string t = Zahl(m.g * i, "##0.00");
-      if (familie == 0) d.punkte.insert(d.punkte.end(), {P("0.0", t, "-0.04"), P("0.0", t, "0.04")});
-      if (familie == 1) d.punkte.insert(d.punkte.end(), {P(t, "0.0", "-0.04"), P(t, "0.0", "0.04")});
-      if (familie == 2) d.punkte.insert(d.punkte.end(), {P("-0.04", "0.0", t), P("0.04", "0.0", t)});
-      d.segmente.push_back(Segment(k));
+      if (familie == 0) Zeilen(d.punkte, {P("0.0", t, "-0.04"), P("0.0", t, "0.04")});
+      if (familie == 1) Zeilen(d.punkte, {P(t, "0.0", "-0.04"), P(t, "0.0", "0.04")});
+      if (familie == 2) Zeilen(d.punkte, {P("-0.04", "0.0", t), P("0.04", "0.0", t)});
+      Zeilen(d.segmente, {Segment(k)});
       d.farbIndex += "0, ";
     }
   d.farbIndex += " ]";
-  d.farben = {FarbText(farbe) + ","};
+  Zeilen(d.farben, {FarbText(farbe) + ","});
   return Linienform(d);
 }
 

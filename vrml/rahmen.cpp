@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "common/textdatei.h"
 #include "vrml/skelett.h"
 
 namespace orvalo {
@@ -22,12 +21,22 @@ constexpr std::array<Ansicht, 4> kAnsichten{{
 }};
 
 // The scene script as comment lines: every line (and every "$") starts "# ".
-std::string SkriptKommentar(std::string_view text) {
-  // A lone LF or CR would end the comment and leave script text as VRML.
-  std::string skript = MitCrLf(text);
-  Ersetzen("\r\n", "$", skript);
-  Ersetzen("$", "\r\n# ", skript);
-  return "# " + skript;
+// Each line end (CR LF, a lone CR or LF, which would otherwise end the
+// comment and leave script text as VRML) and each "$" becomes CR LF "# ", in
+// one pass over the script.
+void SkriptKommentar(std::string& t, std::string_view text) {
+  t += "# ";
+  std::size_t anfang = 0;  // of the text not yet written
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\r' && c != '\n' && c != '$') continue;
+    t += text.substr(anfang, i - anfang);
+    t += "\r\n# ";
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    anfang = i + 1;
+  }
+  t += text.substr(anfang);
+  t += NL;
 }
 
 }  // namespace
@@ -35,9 +44,10 @@ std::string SkriptKommentar(std::string_view text) {
 std::string VrmlKopf(VrmlZustand& zustand, double sensor) {
   zustand.skripte = SkriptSammlungen{};
   std::string t;
+  t.reserve(1024 + zustand.skriptText.size() * 5 / 4);
   Zeilen(t, {"#VRML V2.0 utf8", "", "# ------------------Beginn Script --------------------------",
              ""});
-  Zeilen(t, {SkriptKommentar(zustand.skriptText)});
+  SkriptKommentar(t, zustand.skriptText);
   Zeilen(t, {"", "# ---------------------Ende Script --------------------------", ""});
   Zeilen(t, {"Background { skyColor " + FarbText(zustand.hintergrundFarbe) + " }", ""});
   for (const auto& a : kAnsichten)

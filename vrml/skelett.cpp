@@ -4,12 +4,19 @@
 
 namespace orvalo::vrml {
 
-std::string Zahl(double wert, std::string_view muster) {
-  if (!std::isfinite(wert)) return {};
-  std::string t = PunktFormat(wert + 0.0, muster);
+void ZahlAnhaengen(std::string& t, double wert, std::string_view muster) {
+  if (!std::isfinite(wert)) return;
+  const std::size_t anfang = t.size();
+  PunktFormatAnhaengen(t, wert + 0.0, muster);
   // A negative value that rounds to zero is written without its sign.
-  if (!t.empty() && t[0] == '-' && t.find_first_not_of("-0.") == std::string::npos)
-    t.erase(0, 1);
+  if (t.size() > anfang && t[anfang] == '-' &&
+      t.find_first_not_of("-0.", anfang) == std::string::npos)
+    t.erase(anfang, 1);
+}
+
+std::string Zahl(double wert, std::string_view muster) {
+  std::string t;
+  ZahlAnhaengen(t, wert, muster);
   return t;
 }
 
@@ -33,8 +40,18 @@ VrmlPunkt Abbilden(Punkt p, double skala) {
   return {p.x * skala, p.z * skala, -p.y * skala};
 }
 
+void Tripel3Anhaengen(std::string& t, double a, double b, double c, std::string_view muster) {
+  ZahlAnhaengen(t, a, muster);
+  t += ' ';
+  ZahlAnhaengen(t, b, muster);
+  t += ' ';
+  ZahlAnhaengen(t, c, muster);
+}
+
 std::string Tripel3(double a, double b, double c, std::string_view muster) {
-  return Zahl(a, muster) + " " + Zahl(b, muster) + " " + Zahl(c, muster);
+  std::string t;
+  Tripel3Anhaengen(t, a, b, c, muster);
+  return t;
 }
 
 namespace {
@@ -44,57 +61,76 @@ void Zeile(std::string& t, std::string_view z) {
   t += NL;
 }
 
-std::string Kopf(std::string_view transparenz) {
-  std::string t;
+void Kopf(std::string& t, std::string_view transparenz) {
   for (std::string_view z : {"Shape {", "appearance Appearance{", "material Material {",
                              "diffuseColor 1.0 1.0 1.0"})
     Zeile(t, z);
-  Zeile(t, std::string("transparency ") + std::string(transparenz));
+  t += "transparency ";
+  Zeile(t, transparenz);
   for (std::string_view z : {"}", "}", ""}) Zeile(t, z);
-  return t;
+}
+
+// The bytes of a whole shape: the fixed lines (under 400 bytes) and the given ones.
+std::size_t Groesse(const FormDaten& d) {
+  return 400 + d.punkte.size() + d.segmente.size() + d.farben.size() + d.farbIndex.size();
 }
 
 // Steps 2 to 10 of the skeleton; faces differ in the node and "solid FALSE".
-std::string Geometrie(const FormDaten& d, bool flaechen) {
-  std::string t;
+void Geometrie(std::string& t, const FormDaten& d, bool flaechen) {
   Zeile(t, flaechen ? "geometry IndexedFaceSet {" : "geometry IndexedLineSet {");
   Zeile(t, "coord Coordinate {");
   Zeile(t, "point [");
-  for (const auto& p : d.punkte) Zeile(t, p);
+  t += d.punkte;
   Zeile(t, "]");
   Zeile(t, "}");
   if (flaechen) Zeile(t, "solid FALSE");
   Zeile(t, "coordIndex  [");
-  for (const auto& s : d.segmente) Zeile(t, s);
+  t += d.segmente;
   Zeile(t, "]");
   Zeile(t, "          ");
   Zeile(t, "colorPerVertex FALSE");
   Zeile(t, "");
   Zeile(t, "color Color {");
   Zeile(t, "color [");
-  for (const auto& f : d.farben) Zeile(t, f);
+  t += d.farben;
   Zeile(t, "]");
   Zeile(t, "");
   Zeile(t, "}");
-  Zeile(t, "colorIndex " + d.farbIndex);
+  t += "colorIndex ";
+  Zeile(t, d.farbIndex);
   Zeile(t, "");
   Zeile(t, "}");
   Zeile(t, "}");
-  return t;
 }
 
 }  // namespace
 
-std::string Linienform(const FormDaten& d) { return Kopf("0.0") + Geometrie(d, false); }
-
-std::string Flaechenform(const FormDaten& d, double transparenz) {
-  return Kopf(Zahl(transparenz, "0.00")) + Geometrie(d, true);
+std::string Linienform(const FormDaten& d) {
+  std::string t;
+  t.reserve(Groesse(d));
+  Kopf(t, "0.0");
+  Geometrie(t, d, false);
+  return t;
 }
 
-std::string FlaechenGeometrie(const FormDaten& d) { return Geometrie(d, true); }
+std::string Flaechenform(const FormDaten& d, double transparenz) {
+  std::string t;
+  t.reserve(Groesse(d));
+  Kopf(t, Zahl(transparenz, "0.00"));
+  Geometrie(t, d, true);
+  return t;
+}
+
+std::string FlaechenGeometrie(const FormDaten& d) {
+  std::string t;
+  t.reserve(Groesse(d));
+  Geometrie(t, d, true);
+  return t;
+}
 
 std::string Textform(const TextDaten& d) {
   std::string t;
+  t.reserve(400 + d.geometrie.size() + d.text.size() + d.drehung.size() + d.position.size());
   for (std::string_view z :
        {"Transform {", "children [", "Shape {", "appearance Appearance {", "material Material {"})
     Zeile(t, z);
@@ -131,6 +167,9 @@ std::string VrmlString(std::string_view text) {
 }
 
 void Zeilen(std::string& text, std::initializer_list<std::string_view> zeilen) {
+  std::size_t groesse = text.size();
+  for (auto z : zeilen) groesse += z.size() + NL.size();
+  text.reserve(groesse);  // at least doubles the room when it grows: stays linear
   for (auto z : zeilen) {
     text += z;
     text += NL;

@@ -17,6 +17,8 @@ inline constexpr std::string_view NL = "\r\n";
 // PunktFormat that never writes "-0" for a negative zero and gives the empty
 // text for a value that failed (NaN, infinity).
 std::string Zahl(double wert, std::string_view muster);
+// Zahl appended to t.
+void ZahlAnhaengen(std::string& t, double wert, std::string_view muster);
 
 // Whole number of a DEF name or route ("#0", blanks removed): 3 → "3".
 std::string Nummer(double n);
@@ -35,14 +37,17 @@ VrmlPunkt Abbilden(Punkt p, double skala);
 
 // Three values with one pattern, separated by blanks ("1.00 2.00 -3.00").
 std::string Tripel3(double a, double b, double c, std::string_view muster);
+// Tripel3 appended to t.
+void Tripel3Anhaengen(std::string& t, double a, double b, double c, std::string_view muster);
 
-// Contents of a Linienform or Flaechenform. Lines are written as given:
-// punkte "X Y Z," (also empty or blank separator lines), segmente
-// "a, b, -1,", farben "R G B,"; farbIndex is the text after "colorIndex ".
+// Contents of a Linienform or Flaechenform: the lines of each list, each
+// ending in CR LF (filled with Zeilen), written as given: punkte "X Y Z,"
+// (also empty or blank separator lines), segmente "a, b, -1,", farben
+// "R G B,"; farbIndex is the text after "colorIndex ".
 struct FormDaten {
-  std::vector<std::string> punkte;
-  std::vector<std::string> segmente;
-  std::vector<std::string> farben;
+  std::string punkte;
+  std::string segmente;
+  std::string farben;
   std::string farbIndex;
 };
 std::string Linienform(const FormDaten& d);

@@ -44,6 +44,9 @@ std::string TasterRotationAnfang(VrmlZustand& zustand, double n, Punkt achse, do
 std::string TasterRotationEnde(double n);
 void SkriptDrehen(VrmlZustand& zustand, double n, Punkt achse, double schritt, double maximum,
                   double art, double g);
+// Builds the rotation script of every group that has buttons; needed after
+// buttons were added with zustand.drehSkripteAmEnde set.
+void DrehSkripteSchreiben(VrmlZustand& zustand);
 
 // Transparency button pair n fading the materials of `liste` (comma-separated
 // names, each addressed as "a" + name) from `start` by `schritt` per timer tick.

@@ -143,18 +143,19 @@ std::string Linien(VrmlPunkt d, VrmlPunkt p0, Farbe f, double hoehe, double r) {
   const std::string mx = Zahl(-p0.x, m), mz = Zahl(-p0.y, m), y0 = Zahl(-p0.z, m);
   const std::string dx = Zahl(d.x, m), dz = Zahl(d.z, m);
   FormDaten l;
-  l.punkte = {"0.0 0.0 0.0,", Tripel3(d.x, d.y, d.z, "##0.0000") + ",",
+  Zeilen(l.punkte, {"0.0 0.0 0.0,", Tripel3(d.x, d.y, d.z, "##0.0000") + ",",
               mx + " " + mz + " " + dz + ",",  dx + " " + mz + " " + y0 + ",",
               dx + " " + mz + " " + dz + ",",  "0.0 " + mz + " " + y0 + ",",
-              mx + " " + mz + " 0.0,",         "0.0 " + mz + " 0.0,"};
+              mx + " " + mz + " 0.0,",         "0.0 " + mz + " 0.0,"});
   l.farbIndex = "[ ";
   if (hoehe == 1) {
-    l.segmente = {"2, 4, -1,", "3, 4, -1,", "1, 4, -1,", "5, 7, -1,", "6, 7, -1,", "0, 7, -1,"};
+    Zeilen(l.segmente,
+           {"2, 4, -1,", "3, 4, -1,", "1, 4, -1,", "5, 7, -1,", "6, 7, -1,", "0, 7, -1,"});
     l.farbIndex += " 1, 1, 1, 1, 1, 1,";
   }
-  if (r == 0) l.segmente.emplace_back("0, 1, -1,");
+  if (r == 0) Zeilen(l.segmente, {"0, 1, -1,"});
   l.farbIndex += " 0, ]";
-  l.farben = {FarbText(f) + ",", "0.5 0.5 0.5, "};
+  Zeilen(l.farben, {FarbText(f) + ",", "0.5 0.5 0.5, "});
   return Linienform(l);
 }
 

@@ -35,6 +35,7 @@ struct Farbe {
 // a further rotation button of that group is added.
 struct DrehBausteine {
   std::string timer, variablen, ereignisse, funktionen, routen;
+  std::string gruppe;  // the group number as the latest button wrote it
 };
 
 // Numbered slots 1 to 20; index 0 and numbers beyond 20 have no slot.
@@ -95,6 +96,11 @@ struct VrmlZustand {
   std::map<int, double> gruppenSichtbarkeit;
 
   SkriptSammlungen skripte;
+  // While set, a rotation button only adds its pieces to its group, and
+  // DrehSkripteSchreiben builds each group's script once when all buttons are
+  // in (the kit's model update: rebuilding the whole script after every button
+  // costs time that grows with the square of a group's buttons).
+  bool drehSkripteAmEnde = false;
 };
 
 }  // namespace orvalo

@@ -159,8 +159,51 @@ TEST(ZahlformatVergleich, GleicherTextWieDerBisherigeFormatierer) {
         EXPECT_EQ(neu, alt) << v << " '" << m << "' '" << z << "'";
         if (neu != alt && ++fehler > 20) return;
       }
+    for (const std::string& m : muster) {
+      std::string angehaengt = "x";
+      PunktFormatAnhaengen(angehaengt, v, m);
+      EXPECT_EQ(angehaengt, "x" + ReferenzFormat(v, m, ".")) << v << " '" << m << "'";
+    }
     EXPECT_EQ(StrZahl(v), ReferenzStrZahl(v)) << v;
     EXPECT_EQ(PunktFormat(v, "#0.00"), ReferenzFormat(v, "#0.00", ".")) << v;
+  }
+}
+
+// The 15 digits of 1e-5 <= |x| < 1e15 come from integer arithmetic; StrZahl
+// shows all of them. Values of the kit (floats widened to double, scaled),
+// exact ties at the 16th digit (rounded half to even), both sides of every
+// power of ten, and values that round up to the next power.
+TEST(ZahlformatVergleich, FuenfzehnStellenWieToChars) {
+  std::vector<double> w;
+  std::mt19937_64 zufall(19);
+  for (int i = 0; i < 100000; ++i) {
+    const double f = static_cast<float>(static_cast<double>(zufall() % 2000001) / 1000 - 1000);
+    w.push_back(f);
+    w.push_back(f / 255);
+    w.push_back(f * 0.025 * 3.7);
+    const int exponent = static_cast<int>(zufall() % 120) - 90;
+    w.push_back(std::ldexp(static_cast<double>(zufall() >> 11), exponent));
+  }
+  for (double ganz : {123456789012345.0, 100000000000000.0, 999999999999999.0, 1.0, 7.0})
+    for (double teil : {0.5, 0.25, 0.75, 0.125, 0.0625, 0.375})
+      w.push_back(ganz + teil);
+  for (int e = -6; e <= 16; ++e) {
+    const double p = std::pow(10.0, e);
+    double a = p, b = p;
+    for (int i = 0; i < 50; ++i) {
+      w.push_back(a = std::nextafter(a, 0.0));
+      w.push_back(b = std::nextafter(b, 1e300));
+    }
+    w.push_back(9.9999999999999995 * p);
+    w.push_back(9.99999999999999949 * p);
+  }
+  int fehler = 0;
+  for (double v : w) {
+    for (double x : {v, -v}) {
+      const std::string neu = StrZahl(x), alt = ReferenzStrZahl(x);
+      EXPECT_EQ(neu, alt) << x;
+      if (neu != alt && ++fehler > 20) return;
+    }
   }
 }
 

@@ -133,6 +133,23 @@ TEST(Steuerung, DrehenQuaternionWerte) {
   }
 }
 
+// The model update adds the buttons first and builds each group's script
+// once at the end: the same scripts as after every button.
+TEST(Steuerung, DrehskripteAmEndeGleichWieNachJedemTaster) {
+  VrmlZustand sofort, amEnde;
+  amEnde.drehSkripteAmEnde = true;
+  for (VrmlZustand* z : {&sofort, &amEnde}) {
+    TasterRotationAnfang(*z, 1, {0, 0, 1}, 90, 0, 1, 3);
+    TasterRotationAnfang(*z, 2, {1, 0, 0}, 10, 360, 2, 3);
+    TasterRotationAnfang(*z, 3, {0, 1, 0}, 45, 0, 1, 7);
+  }
+  EXPECT_EQ(amEnde.skripte.drehen[3], "");
+  DrehSkripteSchreiben(amEnde);
+  EXPECT_NE(sofort.skripte.drehen[3], "");
+  EXPECT_NE(sofort.skripte.drehen[7], "");
+  EXPECT_EQ(amEnde.skripte.drehen, sofort.skripte.drehen);
+}
+
 TEST(Steuerung, ZweiDrehtasterTeilenEinSkript) {
   VrmlZustand z;
   TasterRotationAnfang(z, 1, {0, 0, 1}, 90, 0, 1, 3);
