@@ -83,8 +83,10 @@ function weltenBauen(ordner) {
 const PHASEN = ["seite", "lesen", "bauen", "ersetzen", "ersterFrame", "gesamt"];
 
 async function geladen(seite) {
-  await seite.waitForFunction(() => document.documentElement.dataset.welt === "geladen" && window.orvaloZeiten,
+  await seite.waitForFunction(() => document.documentElement.dataset.welt && !document.documentElement.dataset.wechsel,
                               null, { timeout: 600000, polling: 20 });
+  const status = await seite.evaluate(() => document.documentElement.dataset.welt);
+  if (status !== "geladen") throw new Error("Welt nicht geladen: " + status);
 }
 
 // Cold: the page loads again; "seite" is the page and viewer start.

@@ -160,6 +160,19 @@
     zeiten.lesen = jetzt() - zeiten.anfang;
     const browser = X3D.getBrowser(leinwand);
     einrichten(browser);
+    // While a shown world is changed: no notes ("Loading 18 files", the
+    // viewpoint's name), they would flash on every update.
+    const hinweise = browser.getBrowserOption("Notifications");
+    if (browser.currentScene && browser.currentScene.rootNodes.length)
+      browser.setBrowserOption("Notifications", false);
+    try {
+      return await ersetzenIn(browser, url, text, zeiten);
+    } finally {
+      browser.setBrowserOption("Notifications", hinweise);
+    }
+  }
+
+  async function ersetzenIn(browser, url, text, zeiten) {
     browser.baseURL = url;
     let t = jetzt();
     const szene = await browser.createX3DFromString(mitStellvertretern(text));
@@ -167,21 +180,17 @@
     // Taken now: the user may have moved while the scene was built.
     const sicht = sichtMerken(browser);
     zeiten.sichtBehalten = sichtUebertragen(sicht, szene);
-    // The same view again: no note with the viewpoint's name.
-    const hinweise = browser.getBrowserOption("Notifications");
-    if (zeiten.sichtBehalten) browser.setBrowserOption("Notifications", false);
-    try {
-      t = jetzt();
-      await browser.replaceWorld(szene);
-      zeiten.ersetzen = jetzt() - t;
-      t = jetzt();
-      await browser.nextFrame();
-      zeiten.ersterFrame = jetzt() - t;
-    } finally {
-      browser.setBrowserOption("Notifications", hinweise);
-    }
+    t = jetzt();
+    await browser.replaceWorld(szene);
+    zeiten.ersetzen = jetzt() - t;
+    t = jetzt();
+    await browser.nextFrame();
+    zeiten.ersterFrame = jetzt() - t;
     zeiten.gesamt = jetzt() - zeiten.anfang;
     delete zeiten.anfang;
+    // Files the new world still loads (fonts) would be noted when they come.
+    for (let i = 0; i < 120 && browser._loadCount.getValue(); ++i) await browser.nextFrame();
+    await browser.nextFrame();
     return zeiten;
   }
 
@@ -193,13 +202,15 @@
   // Replaces the world of the page's x3d-canvas by the one at `adresse` (a
   // file URL). Resolves to the times of the change, or to null when a newer
   // request overtook it; the page's address names the new world afterwards.
+  // The root element's data-welt says "geladen" or "fehler" for the latest
+  // change, data-wechsel is "laeuft" while changes are under way.
   function weltErsetzen(adresse, leinwand) {
     const meine = ++nummer;
     const ziel = leinwand || document.querySelector("x3d-canvas");
     const wurzel = document.documentElement;
+    wurzel.dataset.wechsel = "laeuft";
     const lauf = kette.then(async function () {
       if (meine !== nummer) return null;
-      wurzel.dataset.welt = "laedt";
       try {
         const zeiten = await ersetzen(ziel, adresse);
         window.orvaloBrowser = X3D.getBrowser(ziel);
@@ -215,7 +226,10 @@
         return null;
       }
     });
-    kette = lauf.catch(() => null);
+    kette = lauf.catch(() => null).then(function (z) {
+      if (meine === nummer) delete wurzel.dataset.wechsel;
+      return z;
+    });
     return lauf;
   }
 
