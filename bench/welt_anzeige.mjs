@@ -26,12 +26,13 @@ const runden = Number(wert("--runden", 3));
 const seiteUrl = pathToFileURL(join(quelle, "web/welt.html")).href;
 
 // One line of each kind the kit writes, as a teacher's scene mixes them
-// (the same set as bench/kit_bench.cpp).
+// (bench/kit_bench.cpp's set without the switch lines for group 2, which that
+// set never opens: X_ITE refuses a route to a missing group).
 const ZEILEN = [
   'Text Position=(1,2,3),Farbe=rgb(0,0,0),Größe=12,DreiD=0,Textnummer=1,Text="Hallo"',
   'Kugel Mittelpunkt=(A),Kugelfarbe=rgb( 255, 0, 0),Radius=0.5,Stütze= 1,Transparenz=0.00,Name="k1"',
   'Kegel (0,0,0),(0,0,2),rgb(0,255,0),1,1,1,0.5,"kegel"',
-  'Zylinder (1,0,0),(1,0,3),rgb(0,0,255),0.5,1,1,0,"Z1"',
+  'Zylinder (1,0,0),(1,0,3),rgb(0,0,255),0.5,1,1,0,"#Z1"',
   'NEck 4,rgb(255,0,0),rgb(0,0,0),0.5,1,1,1,(0,0,0),(1,0,0),(1,1,1),(0,1,0),(0,0,0),(0,0,0),' +
     '(0,0,0),(0,0,0),(0,0,0),(0,0,0),"F1"',
   'Vektor (1,1,1),(1,1,-2),rgb(0,0,0),1,1,0.05,1,1,1,1,0.01,2,"t"',
@@ -42,6 +43,9 @@ const ZEILEN = [
     "Stütze=1,Stützfläche=1,Zylinderradius=0.025,Transparenz=0.00",
   'TasterTransparenzAnfang1 1 , 0.5 , 0.01, 0 , 1 , 1 "F1"', "Kugel (-3,-3,0),rgb(255,0,0),0.2,0,0",
   'TasterTransparenzAnfang2 1 , 0.5 , 0.01, 0 , 1 , 1 "F1"', "TasterTransparenzEnde 1",
+  'TasterVektorAnfang1 Nummer=1""', 'TasterVektorAnfang2 Nummer=1""', "TasterVektorEnde 1",
+  'TasterTranslationAnfang1 3 , 1 , 0 , 0 , 1 , 10, 0 , 1 , 1 ""',
+  'TasterTranslationAnfang2 3 ,  , 10, 0 , 1 , 1 ""', "TasterTranslationEnde 3",
   "DefiniertePunkteZeichnen (0.1,0.1,0.1),0.2,1,1 , rgb(0,0,0), rgb(0,0,0), 6",
   "gruppeanfang 1", "Strecke (1,1,1),(2,2,-1),rgb(0,0,0),1,1,0.05,0", "gruppeende 1",
   "SchalterAnfang 1", "SchalterEnde 1",
@@ -56,8 +60,9 @@ const ZEILEN = [
 ];
 
 function gemischt(anzahl) {
-  const zeilen = ["Definition Punkte A(1|2|3) # B(0;0,5;1) # C(4|5|6)"];
-  for (let i = 1; i < anzahl; ++i) zeilen.push(ZEILEN[i % ZEILEN.length]);
+  const zeilen = ["Global rgb(1,1,1),rgb(200,200,200),rgb(100,100,100),0.8,1 , rgb(255,255,255),0 , 1",
+                  "Definition Punkte A(1|2|3) # B(0;0,5;1) # C(4|5|6)"];
+  for (let i = 2; i < anzahl; ++i) zeilen.push(ZEILEN[i % ZEILEN.length]);
   return zeilen.join("\r\n") + "\r\n";
 }
 
