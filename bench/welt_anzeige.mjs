@@ -62,7 +62,11 @@ const ZEILEN = [
 function gemischt(anzahl) {
   const zeilen = ["Global rgb(1,1,1),rgb(200,200,200),rgb(100,100,100),0.8,1 , rgb(255,255,255),0 , 1",
                   "Definition Punkte A(1|2|3) # B(0;0,5;1) # C(4|5|6)"];
-  for (let i = 2; i < anzahl; ++i) zeilen.push(ZEILEN[i % ZEILEN.length]);
+  // Whole rounds of the list; the rest with the lines that open no block,
+  // so every group, switch and button is closed.
+  while (zeilen.length + ZEILEN.length <= anzahl) zeilen.push(...ZEILEN);
+  const einzeln = ZEILEN.filter((z, i) => !/anfang|ende/i.test(z) && !/anfang/i.test(ZEILEN[i - 1] || ""));
+  for (let i = 0; zeilen.length < anzahl; ++i) zeilen.push(einzeln[i % einzeln.length]);
   return zeilen.join("\r\n") + "\r\n";
 }
 

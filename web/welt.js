@@ -156,9 +156,20 @@
   async function ersetzen(leinwand, adresse) {
     const zeiten = { anfang: jetzt() };
     const url = lokaleUrl(adresse);
-    const text = await textLesen(url);
-    zeiten.lesen = jetzt() - zeiten.anfang;
     const browser = X3D.getBrowser(leinwand);
+    // The old world stops drawing while the new one is read and built: its
+    // picture stays on the canvas, and reading and building do not wait for
+    // its frames (a large world takes a second a frame with software WebGL).
+    const lebt = browser.getLive().getValue();
+    if (lebt) browser.endUpdate();
+    let text;
+    try {
+      text = await textLesen(url);
+    } catch (fehler) {
+      if (lebt) browser.beginUpdate();
+      throw fehler;
+    }
+    zeiten.lesen = jetzt() - zeiten.anfang;
     einrichten(browser);
     // While a shown world is changed: no notes ("Loading 18 files", the
     // viewpoint's name), they would flash on every update.
@@ -166,16 +177,21 @@
     if (browser.currentScene && browser.currentScene.rootNodes.length)
       browser.setBrowserOption("Notifications", false);
     try {
-      return await ersetzenIn(browser, url, text, zeiten);
+      return await ersetzenIn(browser, url, text, zeiten, lebt);
     } finally {
       browser.setBrowserOption("Notifications", hinweise);
     }
   }
 
-  async function ersetzenIn(browser, url, text, zeiten) {
+  async function ersetzenIn(browser, url, text, zeiten, lebt) {
     browser.baseURL = url;
     let t = jetzt();
-    const szene = await browser.createX3DFromString(mitStellvertretern(text));
+    let szene;
+    try {
+      szene = await browser.createX3DFromString(mitStellvertretern(text));
+    } finally {
+      if (lebt) browser.beginUpdate();
+    }
     zeiten.bauen = jetzt() - t;
     // Taken now: the user may have moved while the scene was built.
     const sicht = sichtMerken(browser);
