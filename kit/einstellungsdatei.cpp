@@ -218,17 +218,18 @@ int EinstellungsSatzAnzahl() { return static_cast<int>(Tabelle().size()); }
 int EinstellungenAusText(std::string_view text, const EinstellungsZiele& ziele) {
   const std::vector<std::string> saetze = Datensaetze(text);
   const Saetze& tabelle = Tabelle();
-  std::size_t pos = 0, k = 0;
+  std::size_t pos = 0, k = 0, genommen = 0;
   for (std::size_t nr = 0; nr < kEinstellungsAbschnitte.size(); ++nr) {
     const EinstellungsAbschnitt& a = kEinstellungsAbschnitte[nr];
     if (nr >= kAbschnitteBisVerzeichnis)
       pos = std::find(saetze.begin() + static_cast<std::ptrdiff_t>(pos), saetze.end(), a.marke) - saetze.begin();
     if (pos >= saetze.size()) break;
     ++pos;  // the marker record (checked only for the later sections)
-    for (int i = 0; i < a.werte && pos < saetze.size(); ++i) tabelle[k + i].lesen(ziele, saetze[pos++]);
+    ++genommen;
+    for (int i = 0; i < a.werte && pos < saetze.size(); ++i, ++genommen) tabelle[k + i].lesen(ziele, saetze[pos++]);
     k += a.werte;
   }
-  return static_cast<int>(std::min(pos, saetze.size()));
+  return static_cast<int>(genommen);
 }
 
 std::string EinstellungenText(const EinstellungsZiele& ziele, const std::filesystem::path& programm) {

@@ -18,8 +18,12 @@
     " field SFFloat depth 0 ] { Text { string IS string fontStyle IS fontStyle } }" +
     " PROTO Layer3D [ exposedField MFNode children [] ] { Group { children IS children } }";
 
-  // Viewer settings chosen for speed where the picture stays the same (see
-  // bench/welt_anzeige for the figures).
+  // Viewer options set on every page (a value the user chose in X_ITE's menu
+  // would otherwise come back from the browser's storage). Measured with
+  // `bench/welt_anzeige --optionen`: lower primitive quality, no multisampling
+  // or antialiasing and a smaller content scale save frame time but change
+  // the picture (faceted spheres, jagged or blurred edges); flat shading
+  // changes it a lot. So these are X_ITE's own defaults.
   const OPTIONEN = { PrimitiveQuality: "MEDIUM", TextureQuality: "MEDIUM", Shading: "GOURAUD" };
 
   function mitStellvertretern(text) {

@@ -219,7 +219,7 @@ TEST(Einstellungsdatei, FensterAbschnittNachDemVerzeichnis) {
   for (std::size_t i = 0; i < 130; ++i) alt += saetze[i] + "\r\n";
 
   Zustand ausAlt;
-  EXPECT_EQ(ausAlt.Lesen(alt), 131);  // the directory with its comma is two records
+  EXPECT_EQ(ausAlt.Lesen(alt), 130);  // the directory with its comma is two records; one is taken
   EXPECT_EQ(ausAlt.kit.fensterTeilung, (std::array<int, 2>{0, 0}));
   EXPECT_EQ(ausAlt.vrml.tmpSpeicher, "/home/a");
 
