@@ -7,6 +7,7 @@
 // updates of the 100-line world under X_ITE's speed-related browser options
 // and how much each changes the picture.
 //   node bench/welt_anzeige.mjs [--trivox build/bin/trivox] [--runden N] [--optionen]
+//                               [--welten haus,gemischt100,gemischt1000]
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync, mkdirSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -89,7 +90,7 @@ function weltenBauen(ordner) {
   return welten;
 }
 
-const PHASEN = ["seite", "lesen", "bauen", "ersetzen", "ersterFrame", "gesamt"];
+const PHASEN = ["seite", "lesen", "leeren", "bauen", "ersetzen", "ersterFrame", "gesamt"];
 
 async function geladen(seite) {
   await seite.waitForFunction(() => document.documentElement.dataset.welt && !document.documentElement.dataset.wechsel,
@@ -105,13 +106,15 @@ async function kalt(seite, url) {
   await geladen(seite);
   const z = await seite.evaluate(() => window.orvaloZeiten);
   z.gesamt = Date.now() - anfang;
-  z.seite = z.gesamt - z.lesen - z.bauen - z.ersetzen - z.ersterFrame;
+  z.leeren = z.leeren || 0;
+  z.seite = z.gesamt - z.lesen - z.leeren - z.bauen - z.ersetzen - z.ersterFrame;
   return z;
 }
 
 async function warm(seite, url) {
   const z = await seite.evaluate((u) => OrvaloWelt.weltErsetzen(u), url);
   z.seite = 0;
+  z.leeren = z.leeren || 0;
   return z;
 }
 
@@ -129,7 +132,8 @@ async function messen(browser, welten) {
   seite.on("pageerror", (e) => console.error("Seitenfehler: " + e));
   const ZIELE = { "haus.wrs": 0.5, "gemischt100.wrs": 2, "gemischt1000.wrs": 15 };
   console.log(`Welt (KB)         Art   ${PHASEN.map((p) => p.padStart(6)).join(" ")}   (Sekunden, Median)`);
-  for (const w of welten) {
+  const auswahl = wert("--welten", "");
+  for (const w of welten.filter((x) => !auswahl || auswahl.split(",").some((a) => x.name.startsWith(a)))) {
     const n = w.name.includes("1000") ? Math.min(runden, 2) : runden;
     const k = [], m = [];
     for (let i = 0; i < n; ++i) k.push(await kalt(seite, w.url));

@@ -187,25 +187,60 @@
     }
   }
 
+  // A still picture of the next frame laid over the canvas (copied while
+  // the frame is drawn, when its drawing buffer is still there).
+  function standbild(browser) {
+    return new Promise(function (ja) {
+      const gl = browser.getCanvas()[0], schluessel = Symbol();
+      browser._endEvents.addFieldCallback(schluessel, function () {
+        browser._endEvents.removeFieldCallback(schluessel);
+        const bild = document.createElement("canvas");
+        bild.width = gl.width;
+        bild.height = gl.height;
+        const r = gl.getBoundingClientRect();
+        bild.style.cssText = `position:fixed;left:${r.left}px;top:${r.top}px;width:${r.width}px;` +
+                             `height:${r.height}px;z-index:10;pointer-events:none`;
+        bild.getContext("2d").drawImage(gl, 0, 0);
+        document.body.appendChild(bild);
+        ja(bild);
+      });
+      browser.beginUpdate();
+    });
+  }
+
+  // The old world goes before the new one is built, behind a still picture
+  // of it: building then neither waits for its frames nor collects around
+  // it, and X_ITE's last frame before the change is one of an empty scene.
+  async function alteWeltLeeren(browser) {
+    const szene = browser.currentScene;
+    for (const knoten of Array.from(szene.rootNodes)) if (knoten) szene.removeRootNode(knoten);
+    await browser.replaceWorld(null);
+  }
+
   async function ersetzenIn(browser, url, text, zeiten, lebt) {
     browser.baseURL = url;
     let t = jetzt();
+    const sicht = sichtMerken(browser);
+    const bild = lebt && sicht ? await standbild(browser) : null;
     let szene;
     try {
+      if (bild) await alteWeltLeeren(browser);
+      zeiten.leeren = jetzt() - t;
+      t = jetzt();
       szene = await browser.createX3DFromString(mitStellvertretern(text));
+      zeiten.bauen = jetzt() - t;
+      if (lebt) browser.beginUpdate();
+      zeiten.sichtBehalten = sichtUebertragen(sicht, szene);
+      t = jetzt();
+      await browser.replaceWorld(szene);
+      zeiten.ersetzen = jetzt() - t;
+      t = jetzt();
+      await browser.nextFrame();
+      zeiten.ersterFrame = jetzt() - t;
     } finally {
       if (lebt) browser.beginUpdate();
+      if (bild) bild.remove();
     }
-    zeiten.bauen = jetzt() - t;
-    // Taken now: the user may have moved while the scene was built.
-    const sicht = sichtMerken(browser);
-    zeiten.sichtBehalten = sichtUebertragen(sicht, szene);
-    t = jetzt();
-    await browser.replaceWorld(szene);
-    zeiten.ersetzen = jetzt() - t;
-    t = jetzt();
-    await browser.nextFrame();
-    zeiten.ersterFrame = jetzt() - t;
     zeiten.gesamt = jetzt() - zeiten.anfang;
     delete zeiten.anfang;
     // Files the new world still loads (fonts) would be noted when they come.
