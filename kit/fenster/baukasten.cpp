@@ -224,10 +224,11 @@ void baukasten::TeilungMerken() {
 // The stored split, or the default: the world view takes 55 % of the width,
 // the tabs their natural height.
 void baukasten::TeilungSetzen() {
-  // Before the window is shown the splitters have no size yet; they share
-  // out their real size in the proportions given here.
-  const int breite = std::max(width(), 1000);
-  const int hoehe = std::max(height() - menuBar()->sizeHint().height(), 1000);
+  // Before the window is shown the splitters have no size yet: the sizes
+  // come from the window's, and the splitters give a small difference to
+  // the stretching part (world view, script box).
+  const int breite = std::max(width() - 4, 2);
+  const int hoehe = std::max(height() - menuBar()->sizeHint().height() - 4, 2);
   const int welt = kit_.fensterTeilung[0] > 0 ? breite * kit_.fensterTeilung[0] / 1000 : breite * 55 / 100;
   const int tabs = kit_.fensterTeilung[1] > 0 ? hoehe * kit_.fensterTeilung[1] / 1000
                                               : reiter->tabs->sizeHint().height();
