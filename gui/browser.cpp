@@ -4,6 +4,8 @@
 
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -84,6 +86,8 @@ Browsersteuerung::Browsersteuerung(QWidget* parent) : QWebEngineView(parent) {
   hinweis_->setStyleSheet(QStringLiteral(
       "QLabel { background: rgb(255, 255, 220); color: black; border-top: 1px solid gray; padding: 3px; }"));
   hinweis_->hide();
+  connect(this, &QWebEngineView::loadStarted, this, [this] { geladen_ = false; });
+  connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) { geladen_ = ok; });
 }
 
 void Browsersteuerung::resizeEvent(QResizeEvent* ereignis) {
@@ -131,6 +135,25 @@ QUrl Browsersteuerung::AdresseFuer(const QString& pfad) {
 void Browsersteuerung::Navigate(const QString& pfad) {
   StatusLeeren();
   load(AdresseFuer(pfad));
+}
+
+bool Browsersteuerung::ZeigtWeltseite() const {
+  const QUrl seite = AdresseFuer(QStringLiteral("x.wrl"));
+  return geladen_ && url().adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment) ==
+                         seite.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment);
+}
+
+bool Browsersteuerung::WeltErsetzen(const QString& pfad) {
+  if (!IstWelt(pfad) || !ZeigtWeltseite()) {
+    Navigate(pfad);
+    return false;
+  }
+  StatusLeeren();
+  // The file URL as a JavaScript string (JSON quotes and escapes it).
+  const QString datei = QUrl::fromLocalFile(QFileInfo(pfad).absoluteFilePath()).toString(QUrl::FullyEncoded);
+  const QString argumente = QString::fromUtf8(QJsonDocument(QJsonArray{datei}).toJson(QJsonDocument::Compact));
+  page()->runJavaScript(QStringLiteral("OrvaloWelt.weltErsetzen.apply(null, %1);").arg(argumente));
+  return true;
 }
 
 void Browsersteuerung::Refresh() {

@@ -5,6 +5,8 @@
 //   Navigate("/tmp/x/tmp.wrl")  shows a world through the world page
 //                               <web>/welt.html?welt=<file URL, percent-encoded>
 //   Navigate("/tmp/x/gls.htm")  shows a page as it is
+//   WeltErsetzen("/tmp/x/tmp.wrl")  shows a world in the world page that is
+//                               already loaded, without reloading it (below)
 //   Refresh, GoBack, GoForward, LocationName
 //   Drucken()                   prints at once on the default printer (no dialog)
 //   Druckvorschau()             opens the print preview
@@ -29,6 +31,14 @@ class Browsersteuerung : public QWebEngineView {
   explicit Browsersteuerung(QWidget* parent = nullptr);
 
   void Navigate(const QString& pfad);
+  // Shows the world file `pfad` (.wrl). When the control shows the world page
+  // and it has finished loading, the page changes its world in place: the
+  // old picture stays until the new world is built, and the user's camera is
+  // kept unless the new world's viewpoints or world rotation differ.
+  // Otherwise it navigates as Navigate does. True when it changed in place.
+  bool WeltErsetzen(const QString& pfad);
+  // The control shows the world page, loaded and ready for WeltErsetzen.
+  bool ZeigtWeltseite() const;
   void Refresh();
   void GoBack();
   void GoForward();
@@ -59,6 +69,7 @@ class Browsersteuerung : public QWebEngineView {
   void FernInhaltGesperrt(const QUrl& adresse);
   void StatusLeeren();
   QString status_;
+  bool geladen_ = false;  // the last load finished without error
   // The note shown on the view's bottom edge while Status() is not empty, so
   // every window with a browser control shows it.
   QLabel* hinweis_ = nullptr;

@@ -1,5 +1,6 @@
 #include "kit/einstellungsdatei.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -22,6 +23,7 @@ const std::array<EinstellungsAbschnitt, kEinstellungsAbschnittAnzahl> kEinstellu
     {"**************Global******************", 15},
     {"Vektoren - Analytische Geometrie", 18},
     {"Kugel Zylinder Kegel Hintergrund", 20},
+    {kFensterMarke, 2},
 }};
 
 namespace {
@@ -33,6 +35,7 @@ using Z = EinstellungsZiele;
 struct Satz {
   std::function<void(const Z&, const std::string&)> lesen;
   std::function<std::string(const Z&)> schreiben;
+  bool wieEsIst = false;  // written with its commas (the directory)
 };
 using Saetze = std::vector<Satz>;
 
@@ -165,7 +168,12 @@ void GlobaleAbschnitte(Saetze& s) {
                  e.vrml.tmpSpeicher = t;
                  Ersetzen(kTmpMarke, "", e.vrml.tmpSpeicher);
                },
-               [](const Z& e) { return std::string(kTmpMarke) + e.vrml.tmpSpeicher; }});
+               [](const Z& e) { return std::string(kTmpMarke) + e.vrml.tmpSpeicher; }, true});
+}
+
+// Records that came after the directory: the kit window's split.
+void FensterAbschnitte(Saetze& s) {
+  for (int i = 0; i < 2; ++i) Ganz(s, [i](const Z& e) -> auto& { return e.kit.fensterTeilung[i]; }, 0, 1000);
 }
 
 #undef FELD
@@ -175,6 +183,7 @@ const Saetze& Tabelle() {
     Saetze s;
     KitAbschnitte(s);
     GlobaleAbschnitte(s);
+    FensterAbschnitte(s);
     return s;
   }();
   return saetze;
@@ -203,16 +212,24 @@ std::vector<std::string> Datensaetze(std::string_view text) {
 
 int EinstellungsSatzAnzahl() { return static_cast<int>(Tabelle().size()); }
 
+// The sections after the directory record are found by their marker: a
+// directory with a comma is two records, and a file of an older version
+// ends with the directory.
 int EinstellungenAusText(std::string_view text, const EinstellungsZiele& ziele) {
   const std::vector<std::string> saetze = Datensaetze(text);
   const Saetze& tabelle = Tabelle();
-  std::size_t pos = 0, k = 0;
-  for (const EinstellungsAbschnitt& a : kEinstellungsAbschnitte) {
+  std::size_t pos = 0, k = 0, genommen = 0;
+  for (std::size_t nr = 0; nr < kEinstellungsAbschnitte.size(); ++nr) {
+    const EinstellungsAbschnitt& a = kEinstellungsAbschnitte[nr];
+    if (nr >= kAbschnitteBisVerzeichnis)
+      pos = std::find(saetze.begin() + static_cast<std::ptrdiff_t>(pos), saetze.end(), a.marke) - saetze.begin();
     if (pos >= saetze.size()) break;
-    ++pos;  // the marker record, not checked
-    for (int i = 0; i < a.werte && pos < saetze.size(); ++i, ++k) tabelle[k].lesen(ziele, saetze[pos++]);
+    ++pos;  // the marker record (checked only for the later sections)
+    ++genommen;
+    for (int i = 0; i < a.werte && pos < saetze.size(); ++i, ++genommen) tabelle[k + i].lesen(ziele, saetze[pos++]);
+    k += a.werte;
   }
-  return static_cast<int>(pos);
+  return static_cast<int>(genommen);
 }
 
 std::string EinstellungenText(const EinstellungsZiele& ziele, const std::filesystem::path& programm) {
@@ -225,8 +242,8 @@ std::string EinstellungenText(const EinstellungsZiele& ziele, const std::filesys
       std::string wert = tabelle[k].schreiben(ziele);
       if (wert.empty()) wert = "0";
       // A comma would split the record in two and shift every later one; the
-      // directory of the last record goes as it is.
-      if (k + 1 < tabelle.size()) Ersetzen(",", ".", wert);
+      // directory goes as it is.
+      if (!tabelle[k].wieEsIst) Ersetzen(",", ".", wert);
       text.append(wert).append("\r\n");
     }
   }
@@ -235,7 +252,8 @@ std::string EinstellungenText(const EinstellungsZiele& ziele, const std::filesys
   const std::string& tmp = ziele.vrml.tmpSpeicher;
   if (tmp.empty() || std::filesystem::path(tmp) == programm) {
     const std::size_t marke = text.rfind(kTmpMarke);
-    text.replace(marke, std::string::npos, std::string(kTmpMarke) + std::string(kTmpUngesetzt) + "\r\n");
+    const std::size_t ende = text.find("\r\n", marke);
+    text.replace(marke, ende - marke, std::string(kTmpMarke) + std::string(kTmpUngesetzt));
   }
   return text;
 }
@@ -269,6 +287,9 @@ std::optional<std::string> TmpSpeicherEintragen(std::string_view einstellungen,
   if (p == std::string_view::npos || p == 0) return std::nullopt;
   std::string neu(einstellungen.substr(0, p));
   neu.append(kTmpMarke).append(verzeichnis).append("\r\n");
+  // The sections that follow the directory stay.
+  const auto fenster = einstellungen.find(kFensterMarke, p);
+  if (fenster != std::string_view::npos) neu.append(einstellungen.substr(fenster));
   return neu;
 }
 

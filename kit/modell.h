@@ -75,6 +75,9 @@ struct KitZustand {
   double ksGroesse = 6;  // size K of the "KS" tab: planes parallel to z span -K … K
   ReiterVorgaben reiter;
   std::string merker913 = "0";  // a settings record that is only carried along
+  // The kit window's split in per mille (0: the window's default): the world
+  // view's share of the width, the tabs' share of the input column's height.
+  std::array<int, 2> fensterTeilung{};
   // 11: the next change of the script box runs the update; 1: idle. The
   // vector window uses 2 and 22.
   int autoStatus = 1;

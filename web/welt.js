@@ -2,6 +2,13 @@
 // extension nodes of the old VRML plug-in; stand-in PROTOs for them are put
 // on one line right after the "#VRML V2.0 utf8" header before X_ITE parses
 // the text. The file itself stays as it is.
+//
+// weltErsetzen(adresse) changes the world of a page that already shows one
+// without reloading the page: the new scene is built while the old picture
+// stays, then swapped in. The user's camera (navigation offsets of the bound
+// viewpoint, and the rotation that dragging gave the "Wurfel" transform) is
+// carried over unless the new world's view differs from the old one (another
+// viewpoint, world rotation or world translation).
 (function () {
   "use strict";
   const STELLVERTRETER =
@@ -10,6 +17,14 @@
     " PROTO Text3D [ exposedField MFString string [] exposedField SFNode fontStyle NULL" +
     " field SFFloat depth 0 ] { Text { string IS string fontStyle IS fontStyle } }" +
     " PROTO Layer3D [ exposedField MFNode children [] ] { Group { children IS children } }";
+
+  // Viewer options set on every page (a value the user chose in X_ITE's menu
+  // would otherwise come back from the browser's storage). Measured with
+  // `bench/welt_anzeige --optionen`: lower primitive quality, no multisampling
+  // or antialiasing and a smaller content scale save frame time but change
+  // the picture (faceted spheres, jagged or blurred edges); flat shading
+  // changes it a lot. So these are X_ITE's own defaults.
+  const OPTIONEN = { PrimitiveQuality: "MEDIUM", TextureQuality: "MEDIUM", Shading: "GOURAUD" };
 
   function mitStellvertretern(text) {
     const ende = text.indexOf("\n");
@@ -39,18 +54,241 @@
     });
   }
 
+  function einrichten(browser) {
+    for (const [name, wert] of Object.entries(OPTIONEN)) {
+      if (browser.getBrowserOption(name) !== wert) browser.setBrowserOption(name, wert);
+    }
+  }
+
+  // ---- the view of a world -------------------------------------------------
+
+  const BLICKFELDER = ["position", "orientation", "fieldOfView", "centerOfRotation", "description"];
+  const VERSATZ = ["positionOffset", "orientationOffset", "scaleOffset", "scaleOrientationOffset",
+                   "centerOfRotationOffset", "fieldOfViewScale"];
+
+  // The viewpoints at the top of a scene (the worlds put them there), as
+  // X_ITE's own nodes.
+  function blickpunkte(szene) {
+    const liste = [];
+    for (const wurzel of szene.rootNodes) {
+      const knoten = wurzel && wurzel.getValue();
+      if (knoten && knoten.getTypeName() === "Viewpoint") liste.push(knoten);
+    }
+    return liste;
+  }
+
+  function benannt(szene, name) {
+    try { return szene.getNamedNode(name).getValue(); } catch (e) { return null; }
+  }
+
+  // What the world itself says about the view: every viewpoint's fields and
+  // the frame around the scene ("Wurfel": translation; its inner transform:
+  // the world rotation). Two worlds with the same text here look the same
+  // from the same camera.
+  function sichtKennung(szene) {
+    const teile = blickpunkte(szene).map(
+      (p) => BLICKFELDER.map((f) => String(p.getField(f))).join(" "));
+    const wurfel = benannt(szene, "Wurfel");
+    if (wurfel) {
+      teile.push(String(wurfel.getField("translation")));
+      const innen = wurfel.getField("children")[0];
+      if (innen && innen.getValue().getTypeName() === "Transform")
+        teile.push(String(innen.getValue().getField("rotation")));
+    }
+    return teile.join("|");
+  }
+
+  function sichtMerken(browser) {
+    const szene = browser.currentScene;
+    if (!szene || !browser.getActiveViewpoint) return null;
+    const aktiv = browser.getActiveViewpoint();
+    const index = blickpunkte(szene).indexOf(aktiv);
+    if (index < 0) return null;
+    const sicht = { kennung: sichtKennung(szene), index: index, versatz: {} };
+    for (const f of VERSATZ) {
+      const wert = aktiv["_" + f].getValue();
+      sicht.versatz[f] = typeof wert === "object" ? wert.copy() : wert;
+    }
+    const wurfel = benannt(szene, "Wurfel"), sensor = benannt(szene, "Sensor");
+    if (wurfel && sensor) {
+      sicht.drehung = wurfel.getField("rotation").getValue().copy();
+      sicht.sensorVersatz = sensor.getField("offset").getValue().copy();
+    }
+    return sicht;
+  }
+
+  // Before the new scene is shown: its viewpoint `index` is the one bound
+  // first, and when X_ITE resets its offsets while binding it, it takes the
+  // old camera's offsets instead; the first frame already shows the old view.
+  function sichtUebertragen(sicht, szene) {
+    if (!sicht || sichtKennung(szene) !== sicht.kennung) return false;
+    const punkt = blickpunkte(szene)[sicht.index];
+    if (!punkt) return false;
+    punkt._isBound = true;
+    const zuruecksetzen = punkt.resetUserOffsets;
+    punkt.resetUserOffsets = function () {
+      delete this.resetUserOffsets;
+      zuruecksetzen.call(this);
+      for (const f of VERSATZ) this["_" + f] = sicht.versatz[f];
+    };
+    const wurfel = benannt(szene, "Wurfel"), sensor = benannt(szene, "Sensor");
+    if (sicht.drehung && wurfel && sensor) {
+      wurfel.getField("rotation").setValue(sicht.drehung);
+      sensor.getField("offset").setValue(sicht.sensorVersatz);
+    }
+    return true;
+  }
+
+  // ---- loading ---------------------------------------------------------------
+
   // Loads the world at `adresse` into the x3d-canvas element; resolves to its
   // X3D browser.
   async function weltLaden(leinwand, adresse) {
     const url = lokaleUrl(adresse);
     const text = await textLesen(url);
     const browser = X3D.getBrowser(leinwand);
+    einrichten(browser);
     browser.baseURL = url;
     const szene = await browser.createX3DFromString(mitStellvertretern(text));
     await browser.replaceWorld(szene);
     return browser;
   }
 
-  window.OrvaloWelt = { weltLaden: weltLaden, mitStellvertretern: mitStellvertretern,
-                        STELLVERTRETER: STELLVERTRETER };
+  const jetzt = () => performance.now();
+
+  // The world change proper; resolves to its times in milliseconds.
+  async function ersetzen(leinwand, adresse) {
+    const zeiten = { anfang: jetzt() };
+    const url = lokaleUrl(adresse);
+    const browser = X3D.getBrowser(leinwand);
+    // The old world stops drawing while the new one is read and built: its
+    // picture stays on the canvas, and reading and building do not wait for
+    // its frames (a large world takes a second a frame with software WebGL).
+    const lebt = browser.getLive().getValue();
+    if (lebt) browser.endUpdate();
+    let text;
+    try {
+      text = await textLesen(url);
+    } catch (fehler) {
+      if (lebt) browser.beginUpdate();
+      throw fehler;
+    }
+    zeiten.lesen = jetzt() - zeiten.anfang;
+    einrichten(browser);
+    // While a shown world is changed: no notes ("Loading 18 files", the
+    // viewpoint's name), they would flash on every update.
+    const hinweise = browser.getBrowserOption("Notifications");
+    if (browser.currentScene && browser.currentScene.rootNodes.length)
+      browser.setBrowserOption("Notifications", false);
+    try {
+      return await ersetzenIn(browser, url, text, zeiten, lebt);
+    } finally {
+      browser.setBrowserOption("Notifications", hinweise);
+    }
+  }
+
+  // A still picture of the next frame laid over the canvas (copied while
+  // the frame is drawn, when its drawing buffer is still there).
+  function standbild(browser) {
+    return new Promise(function (ja) {
+      const gl = browser.getCanvas()[0], schluessel = Symbol();
+      browser._endEvents.addFieldCallback(schluessel, function () {
+        browser._endEvents.removeFieldCallback(schluessel);
+        const bild = document.createElement("canvas");
+        bild.width = gl.width;
+        bild.height = gl.height;
+        const r = gl.getBoundingClientRect();
+        bild.style.cssText = `position:fixed;left:${r.left}px;top:${r.top}px;width:${r.width}px;` +
+                             `height:${r.height}px;z-index:10;pointer-events:none`;
+        bild.getContext("2d").drawImage(gl, 0, 0);
+        document.body.appendChild(bild);
+        ja(bild);
+      });
+      browser.beginUpdate();
+    });
+  }
+
+  // The old world goes before the new one is built, behind a still picture
+  // of it: building then neither waits for its frames nor collects around
+  // it, and X_ITE's last frame before the change is one of an empty scene.
+  async function alteWeltLeeren(browser) {
+    const szene = browser.currentScene;
+    for (const knoten of Array.from(szene.rootNodes)) if (knoten) szene.removeRootNode(knoten);
+    await browser.replaceWorld(null);
+  }
+
+  async function ersetzenIn(browser, url, text, zeiten, lebt) {
+    browser.baseURL = url;
+    let t = jetzt();
+    const sicht = sichtMerken(browser);
+    const bild = lebt && sicht ? await standbild(browser) : null;
+    let szene;
+    try {
+      if (bild) await alteWeltLeeren(browser);
+      zeiten.leeren = jetzt() - t;
+      t = jetzt();
+      szene = await browser.createX3DFromString(mitStellvertretern(text));
+      zeiten.bauen = jetzt() - t;
+      if (lebt) browser.beginUpdate();
+      zeiten.sichtBehalten = sichtUebertragen(sicht, szene);
+      t = jetzt();
+      await browser.replaceWorld(szene);
+      zeiten.ersetzen = jetzt() - t;
+      t = jetzt();
+      await browser.nextFrame();
+      zeiten.ersterFrame = jetzt() - t;
+    } finally {
+      if (lebt) browser.beginUpdate();
+      if (bild) bild.remove();
+    }
+    zeiten.gesamt = jetzt() - zeiten.anfang;
+    delete zeiten.anfang;
+    // Files the new world still loads (fonts) would be noted when they come.
+    for (let i = 0; i < 120 && browser._loadCount.getValue(); ++i) await browser.nextFrame();
+    await browser.nextFrame();
+    return zeiten;
+  }
+
+  // One change at a time per page; of the requests that wait meanwhile only
+  // the newest runs (a quick series of updates shows the last world).
+  let kette = Promise.resolve();
+  let nummer = 0;
+
+  // Replaces the world of the page's x3d-canvas by the one at `adresse` (a
+  // file URL). Resolves to the times of the change, or to null when a newer
+  // request overtook it; the page's address names the new world afterwards.
+  // The root element's data-welt says "geladen" or "fehler" for the latest
+  // change, data-wechsel is "laeuft" while changes are under way.
+  function weltErsetzen(adresse, leinwand) {
+    const meine = ++nummer;
+    const ziel = leinwand || document.querySelector("x3d-canvas");
+    const wurzel = document.documentElement;
+    wurzel.dataset.wechsel = "laeuft";
+    const lauf = kette.then(async function () {
+      if (meine !== nummer) return null;
+      try {
+        const zeiten = await ersetzen(ziel, adresse);
+        window.orvaloBrowser = X3D.getBrowser(ziel);
+        window.orvaloZeiten = zeiten;
+        if (location.pathname.endsWith("/welt.html"))
+          history.replaceState(null, "", "?welt=" + encodeURIComponent(lokaleUrl(adresse)));
+        document.title = decodeURIComponent(adresse.replace(/^.*\//, ""));
+        wurzel.dataset.welt = "geladen";
+        return zeiten;
+      } catch (fehler) {
+        wurzel.dataset.welt = "fehler";
+        console.error("Welt kann nicht geladen werden: " + adresse + ": " + fehler);
+        return null;
+      }
+    });
+    kette = lauf.catch(() => null).then(function (z) {
+      if (meine === nummer) delete wurzel.dataset.wechsel;
+      return z;
+    });
+    return lauf;
+  }
+
+  window.OrvaloWelt = { weltLaden: weltLaden, weltErsetzen: weltErsetzen,
+                        mitStellvertretern: mitStellvertretern, STELLVERTRETER: STELLVERTRETER,
+                        OPTIONEN: OPTIONEN };
 })();

@@ -225,6 +225,38 @@ class BrowserTest : public QObject {
                              30000);
     bild.save(Pfad("welt.png"));
   }
+
+  // A shown world changes in place: no page load, the new world's colour
+  // appears, the control names the new file. Without the world page the
+  // control navigates.
+  void weltWirdAmOrtErsetzt() {
+    auto box = [](const char* farbe) {
+      return QByteArray("#VRML V2.0 utf8\r\nBackground { skyColor [ 0 0 1 ] }\r\n"
+                        "Viewpoint { position 0 0 6 }\r\n"
+                        "Shape { appearance Appearance { material Material { diffuseColor ") +
+             farbe + " emissiveColor " + farbe + " } } geometry Box { size 2 2 2 } }\r\n";
+    };
+    Schreiben(Pfad("rot.wrl"), box("1 0 0"));
+    Schreiben(Pfad("gruen.wrl"), box("0 1 0"));
+    Schreiben(Pfad("seite.htm"), "<html><body>x</body></html>");
+    Browsersteuerung b;
+    b.resize(480, 360);
+    b.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    QVERIFY(Laden(b, Pfad("seite.htm")));
+    QVERIFY(!b.ZeigtWeltseite());
+    QSignalSpy geladen(&b, &QWebEngineView::loadFinished);
+    QVERIFY(!b.WeltErsetzen(Pfad("rot.wrl")));  // no world page yet: it navigates
+    QVERIFY(geladen.wait(20000));
+    QVERIFY(b.ZeigtWeltseite());
+    QTRY_VERIFY_WITH_TIMEOUT(Anteil(b.Bild(), 255, 0, 0) > 0.03, 30000);
+
+    QSignalSpy neuLaden(&b, &QWebEngineView::loadStarted);
+    QVERIFY(b.WeltErsetzen(Pfad("gruen.wrl")));
+    QTRY_VERIFY_WITH_TIMEOUT(Anteil(b.Bild(), 0, 255, 0) > 0.03, 30000);
+    QCOMPARE(neuLaden.count(), 0);
+    QTRY_COMPARE(b.LocationName(), QStringLiteral("gruen.wrl"));
+  }
 };
 
 int main(int argc, char** argv) {

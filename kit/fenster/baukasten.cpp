@@ -8,12 +8,14 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScreen>
 #include <QSlider>
 #include <QSplitter>
@@ -22,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/programmverzeichnis.h"
 #include "gui/bausteine.h"
@@ -72,34 +75,7 @@ baukasten::baukasten(VrmlZustand& vrml, KitZustand& kit, KitFarben& farben,
     maler.end();
   };
 
-  auto* mitte = new QWidget(this);
-  auto* spalten = new QVBoxLayout(mitte);
-  auto* oben = new QHBoxLayout;
-  reiter = new KitReiter(mitte);
-  oben->addWidget(reiter->tabs, 6);
-  oben->addWidget(PunktBereich(), 1);
-  oben->addWidget(ObenRechts(), 0);
-  spalten->addLayout(oben, 0);
-
-  splitter = new QSplitter(Qt::Horizontal, mitte);
-  splitter->setObjectName(QStringLiteral("Splitter"));
-  auto* picture3 = new QWidget(splitter);
-  picture3->setObjectName(QStringLiteral("Picture3"));
-  auto* browserLayout = new QVBoxLayout(picture3);
-  browserLayout->setContentsMargins(0, 0, 0, 0);
-  WebBrowser1 = new Browsersteuerung(picture3);
-  WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-  browserLayout->addWidget(WebBrowser1);
-  Text4 = new QPlainTextEdit(splitter);
-  Text4->setObjectName(QStringLiteral("Text4"));
-  Text4->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  Text4->setLineWrapMode(QPlainTextEdit::NoWrap);
-  splitter->addWidget(picture3);
-  splitter->addWidget(Text4);
-  splitter->setStretchFactor(0, 55);
-  splitter->setStretchFactor(1, 45);
-  spalten->addWidget(splitter, 1);
-  setCentralWidget(mitte);
+  setCentralWidget(LayoutBauen());
   setMinimumSize(Twips(12780, this), Twips(8700, this));
 
   geoFarbe_ = new GeoFarbe([this](const std::string& z) { return FarbeLesen(z); },
@@ -115,23 +91,94 @@ baukasten::baukasten(VrmlZustand& vrml, KitZustand& kit, KitFarben& farben,
 
 baukasten::~baukasten() = default;
 
+// The world view on the left over the whole height, as the window's main
+// part; on the right the input column: the tabs, the buttons, the defined
+// points and the script box, with splitters that the settings remember.
+QWidget* baukasten::LayoutBauen() {
+  auto* mitte = new QWidget(this);
+  auto* spalten = new QVBoxLayout(mitte);
+  spalten->setContentsMargins(2, 2, 2, 2);
+  splitter = new QSplitter(Qt::Horizontal, mitte);
+  splitter->setObjectName(QStringLiteral("Splitter"));
+  splitter->setChildrenCollapsible(false);
+  auto* picture3 = new QWidget(splitter);
+  picture3->setObjectName(QStringLiteral("Picture3"));
+  auto* browserLayout = new QVBoxLayout(picture3);
+  browserLayout->setContentsMargins(0, 0, 0, 0);
+  WebBrowser1 = new Browsersteuerung(picture3);
+  WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+  browserLayout->addWidget(WebBrowser1);
+
+  eingabeTeiler = new QSplitter(Qt::Vertical, splitter);
+  eingabeTeiler->setObjectName(QStringLiteral("Eingabeteiler"));
+  eingabeTeiler->setChildrenCollapsible(false);
+  reiter = new KitReiter(eingabeTeiler);
+  tabBreite_ = reiter->tabs->minimumSizeHint().width();
+  ReiterRollbar();
+  auto* unten = new QWidget(eingabeTeiler);
+  auto* untenLayout = new QVBoxLayout(unten);
+  untenLayout->setContentsMargins(0, 0, 0, 0);
+  untenLayout->addWidget(ObenRechts());
+  untenLayout->addWidget(PunktBereich());
+  Text4 = new QPlainTextEdit(unten);
+  Text4->setObjectName(QStringLiteral("Text4"));
+  Text4->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  Text4->setLineWrapMode(QPlainTextEdit::NoWrap);
+  untenLayout->addWidget(Text4, 1);
+  eingabeTeiler->addWidget(reiter->tabs);
+  eingabeTeiler->addWidget(unten);
+  eingabeTeiler->setStretchFactor(0, 0);
+  eingabeTeiler->setStretchFactor(1, 1);
+
+  splitter->addWidget(picture3);
+  splitter->addWidget(eingabeTeiler);
+  splitter->setStretchFactor(0, 1);
+  splitter->setStretchFactor(1, 0);
+  spalten->addWidget(splitter, 1);
+  connect(splitter, &QSplitter::splitterMoved, this, &baukasten::TeilungMerken);
+  connect(eingabeTeiler, &QSplitter::splitterMoved, this, &baukasten::TeilungMerken);
+  return mitte;
+}
+
+// Each tab page scrolls when the input column is narrower or lower than it,
+// so a narrow column never cuts a field off.
+void baukasten::ReiterRollbar() {
+  QTabWidget* tabs = reiter->tabs;
+  for (int i = 0; i < tabs->count(); ++i) {
+    QWidget* seite = tabs->widget(i);
+    const QString titel = tabs->tabText(i);
+    auto* rolle = new QScrollArea;
+    rolle->setFrameShape(QFrame::NoFrame);
+    rolle->setWidgetResizable(true);
+    tabs->removeTab(i);
+    rolle->setWidget(seite);
+    tabs->insertTab(i, rolle, titel);
+  }
+  tabs->setCurrentIndex(0);
+}
+
 QWidget* baukasten::PunktBereich() {
   auto* w = new QWidget(this);
-  auto* l = new QVBoxLayout(w);
-  l->addWidget(new QLabel(QStringLiteral("definierte Punkte  P(x|y|z) oder P(x;y;z)"), w));
+  auto* g = new QGridLayout(w);
+  g->setContentsMargins(0, 0, 0, 0);
+  g->addWidget(new QLabel(QStringLiteral("definierte Punkte  P(x|y|z) oder P(x;y;z)"), w), 0, 0);
   Text3 = new QPlainTextEdit(w);
   Text3->setObjectName(QStringLiteral("Text3"));
-  l->addWidget(Text3, 1);
+  Text3->setFixedHeight(Text3->fontMetrics().lineSpacing() * 4 + 12);
+  g->addWidget(Text3, 1, 0, 2, 1);
   punkteUebernehmen = Knopf(w, "PunkteUebernehmen", QStringLiteral("Punkte übernehmen"));
-  l->addWidget(punkteUebernehmen);
+  g->addWidget(punkteUebernehmen, 1, 1, Qt::AlignTop);
+  g->setColumnStretch(0, 1);
   connect(punkteUebernehmen, &QPushButton::clicked, this, &baukasten::PunkteUebernehmen);
   return w;
 }
 
+// The buttons in three rows, so the input column stays narrow.
 QWidget* baukasten::ObenRechts() {
   auto* w = new QWidget(this);
   w->setObjectName(QStringLiteral("Picture26"));
-  auto* l = new QVBoxLayout(w);
+  auto* l = new QGridLayout(w);
+  l->setContentsMargins(0, 4, 0, 4);
   Command26 = Knopf(w, "Command26", QStringLiteral("Einstellungen speichern"));
   weitereElemente = Knopf(w, "WeitereElemente", QStringLiteral("weitere Elemente"));
   scripteSpeichernLaden = Knopf(w, "ScripteSpeichernLaden", QStringLiteral("Scripte speichern/laden"));
@@ -144,10 +191,14 @@ QWidget* baukasten::ObenRechts() {
   Command25 = Knopf(w, "Command25", QStringLiteral("Rückgängig"));
   Command14 = Knopf(w, "Command14", QStringLiteral("Script löschen"));
   Command3 = Knopf(w, "Command3", QStringLiteral("Modell aktualisieren"));
-  for (QWidget* c : std::initializer_list<QWidget*>{Command26, weitereElemente, scripteSpeichernLaden,
-                                                    Check21, Check23, Command25, Command14, Command3})
-    l->addWidget(c);
-  l->addStretch();
+  l->addWidget(Command26, 0, 0);
+  l->addWidget(weitereElemente, 0, 1);
+  l->addWidget(scripteSpeichernLaden, 0, 2);
+  l->addWidget(Check21, 1, 0, 1, 2);
+  l->addWidget(Check23, 1, 2);
+  l->addWidget(Command25, 2, 0);
+  l->addWidget(Command14, 2, 1);
+  l->addWidget(Command3, 2, 2);
   connect(Command26, &QPushButton::clicked, this, &baukasten::EinstellungenSpeichern);
   connect(weitereElemente, &QPushButton::clicked, this,
           [this] { BaukastenToolOeffnen(werkzeugFenster_, *this, nullptr); });
@@ -156,6 +207,33 @@ QWidget* baukasten::ObenRechts() {
   connect(Command14, &QPushButton::clicked, this, &baukasten::ScriptLoeschen);
   connect(Command3, &QPushButton::clicked, this, &baukasten::ModellAktualisieren);
   return w;
+}
+
+// ---- the split -------------------------------------------------------------
+
+// The splitters' positions as the settings keep them: per mille of the
+// window's width (world view) and of the input column's height (tabs).
+void baukasten::TeilungMerken() {
+  const QList<int> breiten = splitter->sizes(), hoehen = eingabeTeiler->sizes();
+  const int breite = breiten.value(0) + breiten.value(1), hoehe = hoehen.value(0) + hoehen.value(1);
+  if (breite <= 0 || hoehe <= 0) return;
+  kit_.fensterTeilung[0] = std::clamp(int(std::lround(1000.0 * breiten.value(0) / breite)), 1, 1000);
+  kit_.fensterTeilung[1] = std::clamp(int(std::lround(1000.0 * hoehen.value(0) / hoehe)), 1, 1000);
+}
+
+// The stored split, or the default: the world view takes 55 % of the width,
+// the tabs their natural height.
+void baukasten::TeilungSetzen() {
+  // Before the window is shown the splitters have no size yet: the sizes
+  // come from the window's, and the splitters give a small difference to
+  // the stretching part (world view, script box).
+  const int breite = std::max(width() - 4, 2);
+  const int hoehe = std::max(height() - menuBar()->sizeHint().height() - 4, 2);
+  const int welt = kit_.fensterTeilung[0] > 0 ? breite * kit_.fensterTeilung[0] / 1000 : breite * 55 / 100;
+  const int tabs = kit_.fensterTeilung[1] > 0 ? hoehe * kit_.fensterTeilung[1] / 1000
+                                              : reiter->tabs->sizeHint().height();
+  splitter->setSizes({welt, breite - welt});
+  eingabeTeiler->setSizes({tabs, hoehe - tabs});
 }
 
 // ---- the tabs -------------------------------------------------------------
@@ -280,7 +358,8 @@ void baukasten::ModellZeigen(const std::optional<std::filesystem::path>& datei) 
     liste.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Text3->setPlainText(liste);
   }
-  if (datei) WebBrowser1->Navigate(Q(datei->string()));
+  // The world page changes its world in place (no reload, the camera stays).
+  if (datei) WebBrowser1->WeltErsetzen(Q(datei->string()));
   emit aktualisiert();
 }
 
@@ -316,14 +395,21 @@ void baukasten::Laden(const std::string& startSkript) {
   FarbLabelsZeigen();
   std::error_code ec;
   if (std::filesystem::exists(programm / "tmp.wrl", ec)) WebBrowser1->Navigate(Q((programm / "tmp.wrl").string()));
-  if (QScreen* bildschirm = screen()) {
-    const QSize flaeche = bildschirm->availableGeometry().size();
-    resize(std::max(minimumWidth(), int(flaeche.width() * 0.85)),
-           std::max(minimumHeight(), int(flaeche.height() * 0.85)));
-  }
-  splitter->setSizes({55, 45});
+  if (QScreen* bildschirm = screen()) resize(Startgroesse(bildschirm->availableGeometry().size()));
+  TeilungSetzen();
   ModellAktualisieren();
   StartSkriptLaden(startSkript);
+}
+
+// 85 % of the screen. On a screen that is at least the window's minimum size
+// but where 85 % would leave the tabs (45 % of the width) less than their
+// natural width, the whole available area: the world view keeps its half.
+QSize baukasten::Startgroesse(const QSize& flaeche) const {
+  const QSize anteilig(std::max(minimumWidth(), int(flaeche.width() * 0.85)),
+                       std::max(minimumHeight(), int(flaeche.height() * 0.85)));
+  const bool passt = flaeche.width() >= minimumWidth() && flaeche.height() >= minimumHeight();
+  if (passt && anteilig.width() * 45 / 100 < tabBreite_) return flaeche;
+  return anteilig;
 }
 
 void baukasten::StartSkriptLaden(const std::string& startText) {

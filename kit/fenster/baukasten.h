@@ -67,7 +67,8 @@ class baukasten : public QMainWindow, public SkriptZiel {
   QPushButton* weitereElemente = nullptr;
   QPushButton* scripteSpeichernLaden = nullptr;
   Browsersteuerung* WebBrowser1 = nullptr;
-  QSplitter* splitter = nullptr;
+  QSplitter* splitter = nullptr;       // world view | input column
+  QSplitter* eingabeTeiler = nullptr;  // tabs | buttons, points and script
 
   // The script box as script text (CR LF line ends).
   std::string Skript() const;
@@ -124,8 +125,13 @@ class baukasten : public QMainWindow, public SkriptZiel {
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
+  QWidget* LayoutBauen();
+  void ReiterRollbar();
   QWidget* ObenRechts();
   QWidget* PunktBereich();
+  QSize Startgroesse(const QSize& flaeche) const;
+  void TeilungMerken();
+  void TeilungSetzen();
   void MenusBauen();
   void ReiterVerbinden();
   void Laden(const std::string& startSkript);
@@ -150,6 +156,7 @@ class baukasten : public QMainWindow, public SkriptZiel {
   KitFarben& farben_;
   Baukasten kasten_;
   QString dialogName_;              // the name the file dialogs propose
+  int tabBreite_ = 0;               // the tabs' natural minimum width
   GeoFarbe* geoFarbe_ = nullptr;
   QPointer<Objekte> objekte_;
   QPointer<SpurPunkte> spurPunkte_;

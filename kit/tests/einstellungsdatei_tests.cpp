@@ -37,9 +37,9 @@ TEST(Einstellungsdatei, LayoutMitMarkenUndZahlformen) {
   z.vrml.zylinderRadius = 0.025;
   const std::string text = z.Text();
   const auto s = Zeilen(text);
-  // 11 markers and 13+5+5+10+5+5+18+5+15+18+20 values.
-  ASSERT_EQ(s.size(), 130u);
-  EXPECT_EQ(EinstellungsSatzAnzahl(), 119);
+  // 12 markers and 13+5+5+10+5+5+18+5+15+18+20+2 values.
+  ASSERT_EQ(s.size(), 133u);
+  EXPECT_EQ(EinstellungsSatzAnzahl(), 121);
   EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
   EXPECT_EQ(text.find("\n\n"), std::string::npos);
   struct Marke {
@@ -58,12 +58,14 @@ TEST(Einstellungsdatei, LayoutMitMarkenUndZahlformen) {
       {74, "**************Global******************"},
       {90, "Vektoren - Analytische Geometrie"},
       {109, "Kugel Zylinder Kegel Hintergrund"},
+      {130, "**************Fenster******************"},
   };
   for (const Marke& m : marken) EXPECT_EQ(s[m.satz], m.text) << m.satz;
   EXPECT_EQ(s[12], "8.500");       // 1.12 label size, pattern "##0.000"
   EXPECT_EQ(s[74 + 11], " .2");    // 9.11 Faktor in the number-to-text form
   EXPECT_EQ(s[74 + 15], " .025");  // 9.15 cylinder radius
   EXPECT_EQ(s[129], "TMPSPEICHER:XXX");
+  EXPECT_EQ(s[131], "0");  // 12.1 no split stored: the window's default
 }
 
 // Every value goes to its home and comes back as written.
@@ -109,10 +111,12 @@ TEST(Einstellungsdatei, RundreiseAllerWerte) {
   z.vrml.weltDrehung = {"-0.115", "1", "0.15", "-1.9"};
   z.vrml.textDrehung = "1.57";
   z.vrml.tmpSpeicher = "/tmp/orvalo";
+  z.kit.fensterTeilung = {620, 455};
   const std::string text = z.Text();
 
   Zustand gelesen;
-  EXPECT_EQ(gelesen.Lesen(text), 130);
+  EXPECT_EQ(gelesen.Lesen(text), 133);
+  EXPECT_EQ(gelesen.kit.fensterTeilung, z.kit.fensterTeilung);
   EXPECT_EQ(gelesen.Text(), text);
   // The point colour is also the label colour; decimal commas of texts come
   // back as points.
@@ -201,13 +205,49 @@ TEST(Einstellungsdatei, KommaTrenntWerte) {
   EXPECT_EQ(Zeilen(komma.Text())[74 + 13], "1.5");
 }
 
+// Section 12 (the window's split) came after the directory record: a file of
+// the older layout ends with the directory and leaves the split at its
+// default; a directory with a comma (two records) does not shift it; values
+// outside 0 … 1000 are clamped.
+TEST(Einstellungsdatei, FensterAbschnittNachDemVerzeichnis) {
+  Zustand voll;
+  voll.kit.fensterTeilung = {600, 450};
+  voll.vrml.tmpSpeicher = "/home/a,b/tmp";
+  const std::string text = voll.Text();
+  const auto saetze = Zeilen(text);
+  std::string alt;
+  for (std::size_t i = 0; i < 130; ++i) alt += saetze[i] + "\r\n";
+
+  Zustand ausAlt;
+  EXPECT_EQ(ausAlt.Lesen(alt), 130);  // the directory with its comma is two records; one is taken
+  EXPECT_EQ(ausAlt.kit.fensterTeilung, (std::array<int, 2>{0, 0}));
+  EXPECT_EQ(ausAlt.vrml.tmpSpeicher, "/home/a");
+
+  Zustand mitKomma;
+  mitKomma.Lesen(text);
+  EXPECT_EQ(mitKomma.kit.fensterTeilung, (std::array<int, 2>{600, 450}));
+
+  Zustand grenzen;
+  std::string zuGross = alt + "**************Fenster******************\r\n5000\r\n-3\r\n";
+  grenzen.Lesen(zuGross);
+  EXPECT_EQ(grenzen.kit.fensterTeilung, (std::array<int, 2>{1000, 0}));
+
+  // The directory window keeps the section when it rewrites the directory.
+  const auto neu = TmpSpeicherEintragen(text, "/neu");
+  ASSERT_TRUE(neu);
+  Zustand danach;
+  danach.Lesen(*neu);
+  EXPECT_EQ(danach.vrml.tmpSpeicher, "/neu");
+  EXPECT_EQ(danach.kit.fensterTeilung, (std::array<int, 2>{600, 450}));
+}
+
 // TmpSpeicher that names the program directory (the update sets it so when
 // it was not set) or is empty is written "XXX".
 TEST(Einstellungsdatei, UngesetzterTmpSpeicherBleibtXXX) {
   for (const char* tmp : {"", "XXX", "/programm"}) {
     Zustand z;
     z.vrml.tmpSpeicher = tmp;
-    EXPECT_EQ(Zeilen(z.Text()).back(), "TMPSPEICHER:XXX") << tmp;
+    EXPECT_EQ(Zeilen(z.Text())[129], "TMPSPEICHER:XXX") << tmp;
   }
 }
 
@@ -219,10 +259,14 @@ TEST(Einstellungsdatei, MitgelieferteDateiKommtUnveraendertZurueck) {
   Zustand z;
   ASSERT_TRUE(EinstellungenLesen(kMitgeliefert, z.Ziele()));
   EXPECT_EQ(z.vrml.tmpSpeicher, "XXX");
-  EXPECT_DOUBLE_EQ(z.vrml.faktor, 1);
+  EXPECT_DOUBLE_EQ(z.vrml.faktor, 0.6);  // the KS of size 5 fits the first view
   EXPECT_DOUBLE_EQ(z.vrml.zylinderRadius, 0.025);  // written " .025"
   EXPECT_DOUBLE_EQ(z.kit.reiter.ksSchriftgroesse, 8);
-  EXPECT_EQ(z.vrml.weltDrehung, (std::array<std::string, 4>{"1", "0", "0", "0"}));
+  // The first view shows the x-y plane at an angle: x towards the viewer,
+  // y to the right, z up; the labels turn back to face the viewer.
+  EXPECT_EQ(z.vrml.weltDrehung, (std::array<std::string, 4>{"0.124", "-0.969", "-0.215", "2.122"}));
+  EXPECT_EQ(z.vrml.textDrehung, "2.094");
+  EXPECT_EQ(z.kit.fensterTeilung, (std::array<int, 2>{0, 0}));
   EXPECT_EQ(NachWindows1252(z.Text()), bytes);
 }
 

@@ -1,5 +1,6 @@
 // The construction kit window driven as a user would: typing into the tabs,
 // clicking "Übernehmen", undo, files, settings, colours and the library.
+#include <cstdlib>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -302,10 +304,23 @@ class BaukastenTest : public QObject {
       k->reiter->ksFlaechen[1]->setChecked(true);
       k->reiter->fUmrandung->setChecked(false);
       k->reiter->ksGroesse->setValue(9);
+      // The user drags the splitter under the tabs up to 40 % of the column
+      // (the tabs' natural height takes more).
+      k->show();
+      QVERIFY(QTest::qWaitForWindowExposed(k.get()));
+      const int hoehe = k->eingabeTeiler->sizes().value(0) + k->eingabeTeiler->sizes().value(1);
+      QVERIFY(k->eingabeTeiler->sizes().value(0) > hoehe / 2);
+      k->eingabeTeiler->setSizes({hoehe * 4 / 10, hoehe - hoehe * 4 / 10});
+      emit k->eingabeTeiler->splitterMoved(hoehe * 4 / 10, 1);
       QTest::mouseClick(k->Command26, Qt::LeftButton);
     }
     anwendung_ = Geteilt{};
     auto k = Neu();
+    k->show();
+    QVERIFY(QTest::qWaitForWindowExposed(k.get()));
+    const QList<int> teile = k->eingabeTeiler->sizes();
+    QVERIFY2(std::abs(teile.value(0) * 10 - (teile.value(0) + teile.value(1)) * 4) < 40,
+             qPrintable(QStringLiteral("%1 %2").arg(teile.value(0)).arg(teile.value(1))));
     QCOMPARE(k->Farben().gerade, (RgbFarbe{10, 20, 30}));
     QCOMPARE(k->Farben().punktBeschriftung, (RgbFarbe{1, 2, 3}));
     QVERIFY(k->reiter->ksFlaechen[1]->isChecked());
