@@ -116,33 +116,49 @@ void Markieren(Text& t, Klammerbaum& baum, std::size_t pos, char32_t marke) {
   t[pos] = marke;
 }
 
-// "x_(…)" and "x^(…)" with the operator at `op`: the group after it gets the
-// opening and closing markers of the sub- or superscript. "x_(1)^(2)" is one
-// <msubsup>.
-void SkriptMarkieren(Text& t, Klammerbaum& baum, std::size_t op, Ausgabe& aus) {
-  if (op >= t.size() || (t[op] != U'_' && t[op] != U'^')) return;
+// One script at the operator `op`: the group after it gets the opening and
+// closing markers of the sub- or superscript; "_(1)^(2)" is one <msubsup>.
+// Returns the element's name and the position of its last closing marker
+// (kKeine when the group does not close).
+std::pair<std::u32string_view, std::size_t> EinSkript(Text& t, Klammerbaum& baum, std::size_t op) {
   const bool index = t[op] == U'_';
+  const std::u32string_view name = index ? U"<msub>" : U"<msup>";
   const std::size_t auf = op + 1;
-  if (auf >= t.size()) {
-    aus.Fragment(index ? U"<msub>" : U"<msup>");
-    return;
-  }
+  if (auf >= t.size()) return {name, Klammerbaum::kKeine};
   const std::size_t zu = baum.Schliessende(auf);
   if (index && zu != Klammerbaum::kKeine && zu + 2 < t.size() && t[auf] == U'(' &&
       t[zu + 1] == U'^' && t[zu + 2] == U'(') {
     const std::size_t zu2 = baum.Schliessende(zu + 2);
     if (zu2 != Klammerbaum::kKeine) {
-      aus.Fragment(U"<msubsup>");
       Markieren(t, baum, auf, kIndexAuf);
       Markieren(t, baum, zu, kIndexHochMitte);
       Markieren(t, baum, zu + 2, kHochAuf);
       Markieren(t, baum, zu2, kIndexHochZu);
-      return;
+      return {U"<msubsup>", zu2};
     }
   }
-  aus.Fragment(index ? U"<msub>" : U"<msup>");
   Markieren(t, baum, auf, index ? kIndexAuf : kHochAuf);
   if (zu != Klammerbaum::kKeine) Markieren(t, baum, zu, index ? kIndexZu : kHochZu);
+  return {name, zu};
+}
+
+// "x_(…)" and "x^(…)" with the operator at `op`. A script whose group is
+// followed directly by another script's closed group takes the first as its
+// base: "x^(a)^(2)" is (x^a)^2, "x^(a)_(b)" (x^a)_b, so the openings are
+// written outermost first.
+void SkriptMarkieren(Text& t, Klammerbaum& baum, std::size_t op, Ausgabe& aus) {
+  if (op >= t.size() || (t[op] != U'_' && t[op] != U'^')) return;
+  std::vector<std::u32string_view> namen;
+  for (;;) {
+    const auto [name, ende] = EinSkript(t, baum, op);
+    namen.push_back(name);
+    if (ende == Klammerbaum::kKeine || ende + 2 >= t.size() ||
+        (t[ende + 1] != U'^' && t[ende + 1] != U'_') || t[ende + 2] != U'(' ||
+        baum.Schliessende(ende + 2) == Klammerbaum::kKeine)
+      break;
+    op = ende + 1;
+  }
+  for (auto it = namen.rbegin(); it != namen.rend(); ++it) aus.Fragment(*it);
 }
 
 bool IstWeitererBuchstabe(char32_t c) {
@@ -192,7 +208,7 @@ std::size_t ZeichenAusgeben(const Text& t, std::size_t i, Ausgabe& aus) {
   } else if (IstZahlzeichen(c)) {
     std::size_t j = i;
     while (j < t.size() && IstZahlzeichen(t[j]) &&
-           !(j > i && IstZiffer(t[j]) && j + 1 < t.size() && t[j + 1] == U'^'))
+           !(j > i && j + 1 < t.size() && (t[j + 1] == U'^' || t[j + 1] == U'_')))
       ++j;
     aus.Element(U"mn", t.substr(i, j - i));
     return j - 1;
@@ -215,7 +231,8 @@ void Emittieren(Text& t, Ausgabe& aus) {
   const std::vector<std::size_t> ende = KonstruktEnden(t);
   std::vector<bool> rahmenZu(t.size(), false);
   for (std::size_t i = 0; i < t.size(); ++i) {
-    const std::size_t basis = IstMarke(t[i]) ? ende[i] : i;
+    const bool pi = t[i] == U'p' && i + 1 < t.size() && t[i + 1] == U'i';
+    const std::size_t basis = IstMarke(t[i]) ? ende[i] : pi ? i + 1 : i;
     if (basis != Klammerbaum::kKeine && basis + 1 < t.size() &&
         (t[basis + 1] == U'^' || t[basis + 1] == U'_')) {
       SkriptMarkieren(t, baum, basis + 1, aus);

@@ -55,15 +55,20 @@ bool KonstruktStart(char32_t c) {
 bool KonstruktEnde(char32_t c) { return c == kQuadratEnde || c == kVektorEnde || c == kDetEnde; }
 
 // For every start marker the position of its end marker and the other way
-// round (kKeine when unmatched); depth counts the enclosing constructs.
+// round (kKeine when unmatched); depth counts the enclosing constructs. The
+// same for parentheses, with the count of "(" still open before a position.
 struct Konstrukte {
   std::vector<std::size_t> partner;
   std::vector<std::uint32_t> tiefe;
+  std::vector<std::size_t> klammer;
+  std::vector<std::uint32_t> klammerTiefe;
 };
 Konstrukte KonstrukteFinden(const Text& t) {
-  Konstrukte k{std::vector<std::size_t>(t.size(), kKeine), std::vector<std::uint32_t>(t.size(), 0)};
-  std::vector<std::size_t> offen;
-  for (std::size_t i = 0; i < t.size(); ++i) {
+  const std::size_t n = t.size();
+  Konstrukte k{std::vector<std::size_t>(n, kKeine), std::vector<std::uint32_t>(n, 0),
+               std::vector<std::size_t>(n, kKeine), std::vector<std::uint32_t>(n + 1, 0)};
+  std::vector<std::size_t> offen, klammern;
+  for (std::size_t i = 0; i < n; ++i) {
     if (KonstruktEnde(t[i]) && !offen.empty()) {
       k.partner[i] = offen.back();
       k.partner[offen.back()] = i;
@@ -71,8 +76,24 @@ Konstrukte KonstrukteFinden(const Text& t) {
     }
     k.tiefe[i] = std::uint32_t(offen.size());
     if (KonstruktStart(t[i])) offen.push_back(i);
+    k.klammerTiefe[i] = std::uint32_t(klammern.size());
+    if (t[i] == U'(') {
+      klammern.push_back(i);
+    } else if (t[i] == U')' && !klammern.empty()) {
+      k.klammer[i] = klammern.back();
+      k.klammer[klammern.back()] = i;
+      klammern.pop_back();
+    }
   }
+  k.klammerTiefe[n] = std::uint32_t(klammern.size());
   return k;
+}
+
+// The group of a power or an index: a "(" directly after "^" or "_" that
+// is closed.
+bool SkriptGruppe(const Text& t, const Konstrukte& k, std::size_t auf) {
+  return auf > 0 && auf < t.size() && t[auf] == U'(' && (t[auf - 1] == U'^' || t[auf - 1] == U'_') &&
+         k.klammer[auf] != kKeine;
 }
 
 // Positions of marked characters that a later scan replaces; each is replaced
@@ -213,7 +234,8 @@ std::size_t KonstruktAnfang(const Text& aus, std::size_t ende) {
 // The delimiter that ends an operand starting at `von`. A construct is one
 // piece of the operand: passed over whole when it stands first or when its
 // start is no delimiter (a root), so "sqrt(2)" and "vec(1|2)" right after the
-// operator are the whole operand.
+// operator are the whole operand. The group of a power or an index inside
+// the operand belongs to it ("1/2^(3)", "x^2^(a)", "x^2_(b)").
 template <class Trenner>
 std::size_t RechtsEnde(const Text& t, const Konstrukte& k, std::size_t von, Trenner istTrenner) {
   std::size_t j = von;
@@ -221,10 +243,70 @@ std::size_t RechtsEnde(const Text& t, const Konstrukte& k, std::size_t von, Tren
     const bool ganz = KonstruktStart(t[j]) && k.partner[j] != kKeine &&
                       (j == von || !istTrenner(t[j]));
     if (ganz) j = k.partner[j] + 1;
+    else if (j > von && SkriptGruppe(t, k, j)) j = k.klammer[j] + 1;
     else if (istTrenner(t[j])) break;
     else ++j;
   }
   return j;
+}
+
+// Where the numerator of a "/" that follows the script group ending at
+// `zu` begins: the scripted unit with its base, as the left scan of "/"
+// finds an operand, passing over further script groups ("x_(1)^(2)"); a
+// bracket group as base ends it ("(a)^(2)").
+std::size_t SkriptZaehlerAnfang(const Text& t, const Konstrukte& k, std::size_t zu) {
+  std::size_t j = k.klammer[zu] - 1;  // the operator: the operand is [start, j)
+  bool basis = true;                  // the character left of j is a script's base
+  while (j > 0) {
+    const std::size_t c = j - 1;
+    const char32_t d = t[c];
+    if (d == U')' && k.klammer[c] != kKeine) {
+      if (SkriptGruppe(t, k, k.klammer[c])) {
+        j = k.klammer[c] - 1;
+        continue;
+      }
+      return basis ? k.klammer[c] : j;
+    }
+    if (KonstruktEnde(d) && k.partner[c] != kKeine && (basis || !BruchLinksTrenner(d))) {
+      j = k.partner[c];
+    } else if (BruchLinksTrenner(d) || d == U'/') {
+      return j;
+    } else {
+      j = c;
+    }
+    basis = false;
+  }
+  return 0;
+}
+
+// "x^(2)/4", "x_(1)/(2)": a script group before "/" is not the numerator on
+// its own (the group would be exponent and numerator at once); the powered
+// or indexed unit gets parentheses of its own, "(x^(2))/4", and is the
+// numerator. A blank before it gives way to the "(" as in the left scan.
+void SkriptZaehlerKlammern(Text& t) {
+  const Konstrukte k = KonstrukteFinden(t);
+  const std::size_t n = t.size();
+  std::vector<std::uint32_t> auf(n + 1, 0);
+  std::vector<bool> zu(n, false), leerWeg(n, false);
+  bool etwas = false;
+  for (std::size_t i = 1; i < n; ++i) {
+    if (t[i] != U'/' || t[i - 1] != U')' || k.klammer[i - 1] == kKeine ||
+        !SkriptGruppe(t, k, k.klammer[i - 1]))
+      continue;
+    const std::size_t start = SkriptZaehlerAnfang(t, k, i - 1);
+    if (start > 0 && t[start - 1] == U' ') leerWeg[start - 1] = true;
+    else ++auf[start];
+    zu[i] = etwas = true;
+  }
+  if (!etwas) return;
+  Text aus;
+  aus.reserve(n + n / 8);
+  for (std::size_t i = 0; i < n; ++i) {
+    aus.append(auf[i], U'(');
+    if (zu[i]) aus.push_back(U')');
+    aus.push_back(leerWeg[i] ? U'(' : t[i]);
+  }
+  t = std::move(aus);
 }
 
 // "/": both operands get parentheses unless they have them. Processed left to
@@ -287,13 +369,18 @@ void RechtsKlammern(Text& t, char32_t op, Trenner istTrenner) {
   std::vector<bool> mitKlammer(n, false);
   std::size_t naechster = kKeine;  // next delimiter at or after i, found lazily
   std::uint32_t tiefe = 0;          // construct depth of that scan
+  std::uint32_t klammerTiefe = 0;   // and its depth of parentheses
   for (std::size_t i = 0; i < n; ++i) {
     if (t[i] != op) continue;
     if (i + 1 < n && t[i + 1] == U'(' && zu[i + 1] == 0) continue;
     const std::uint32_t hier = i + 1 < n ? k.tiefe[i + 1] : 0;
-    if (naechster == kKeine || naechster <= i + 1 || hier != tiefe) {
+    // Inside a script group that the last scan passed over, the parentheses
+    // are deeper than where that scan started.
+    if (naechster == kKeine || naechster <= i + 1 || hier != tiefe ||
+        k.klammerTiefe[i + 1] != klammerTiefe) {
       naechster = RechtsEnde(t, k, i + 1, istTrenner);
       tiefe = hier;
+      klammerTiefe = k.klammerTiefe[i + 1];
     }
     ++zu[naechster];
     mitKlammer[i] = true;
@@ -313,6 +400,7 @@ void RechtsKlammern(Text& t, char32_t op, Trenner istTrenner) {
 }  // namespace
 
 void OperandenKlammern(Text& t) {
+  SkriptZaehlerKlammern(t);
   BruchOperanden(t);
   RechtsKlammern(t, U'^', HochTrenner);
   RechtsKlammern(t, U'_', IndexTrenner);
@@ -381,9 +469,54 @@ void PaarKonstrukte(Text& t) {
   t = GruppenTauschen(t, tausch);
 }
 
+namespace {
+
+// The three groups after the "#/#" at q: opening and closing positions;
+// false when fewer than three follow.
+bool DreiGruppenFinden(const Klammerbaum& baum, std::size_t q, std::array<std::size_t, 3>& auf,
+                       std::array<std::size_t, 3>& zu) {
+  std::size_t von = q + 1;
+  for (std::size_t g = 0; g < 3; ++g) {
+    auf[g] = baum.ErsteOeffnende(von);
+    zu[g] = auf[g] == kKeine ? kKeine : baum.Schliessende(auf[g]);
+    if (zu[g] == kKeine) return false;
+    von = zu[g] + 1;
+  }
+  return true;
+}
+
+// Minimum of a fixed array over index ranges (sparse table).
+class BereichsMinimum {
+ public:
+  explicit BereichsMinimum(std::vector<std::size_t> werte) {
+    stufen_.push_back(std::move(werte));
+    for (std::size_t breite = 1; 2 * breite <= stufen_[0].size(); breite *= 2) {
+      const std::vector<std::size_t>& vorher = stufen_.back();
+      std::vector<std::size_t> neu(vorher.size() - breite);
+      for (std::size_t i = 0; i < neu.size(); ++i) neu[i] = std::min(vorher[i], vorher[i + breite]);
+      stufen_.push_back(std::move(neu));
+    }
+  }
+  // Minimum over [von, bis); kKeine when empty.
+  std::size_t Minimum(std::size_t von, std::size_t bis) const {
+    if (von >= bis) return kKeine;
+    std::size_t stufe = 0;
+    while ((std::size_t{2} << stufe) <= bis - von) ++stufe;
+    return std::min(stufen_[stufe][von], stufen_[stufe][bis - (std::size_t{1} << stufe)]);
+  }
+
+ private:
+  std::vector<std::vector<std::size_t>> stufen_;
+};
+
+}  // namespace
+
 // "#/#(A)(B)(C)": three groups closed one after the other, each at the ")"
 // that brings the depth back to 0. The piece from the marker to the third
-// ")" gets its start, separators (every ")(" in it) and end markers.
+// ")" gets its start, separators (every ")(" in it) and end markers. When a
+// group holds a whole "#/#" of its own, the ")(" of that inner construct
+// belong to it: then only a ")(" where one group of the outer construct
+// closes directly before the next opens is a separator.
 void DreiGruppen(Text& t) {
   Verdichten(t);
   std::vector<std::size_t> stellen;
@@ -391,27 +524,41 @@ void DreiGruppen(Text& t) {
     if (t[i] == kDreiGruppen) stellen.push_back(i);
   if (stellen.empty()) return;
   Klammerbaum baum(t);
+  // Where each construct's third group closes in the text as it stands.
+  std::vector<std::size_t> drittesZu(stellen.size(), kKeine);
+  for (std::size_t k = 0; k < stellen.size(); ++k) {
+    std::array<std::size_t, 3> auf, zu;
+    if (DreiGruppenFinden(baum, stellen[k], auf, zu)) drittesZu[k] = zu[2];
+  }
+  const BereichsMinimum innen(drittesZu);
+  auto enthaeltGanzes = [&](std::size_t auf, std::size_t zu) {
+    const auto von = std::upper_bound(stellen.begin(), stellen.end(), auf) - stellen.begin();
+    const auto bis = std::lower_bound(stellen.begin(), stellen.end(), zu) - stellen.begin();
+    return innen.Minimum(std::size_t(von), std::size_t(bis)) < zu;
+  };
   Vorrat fugen(Vorkommen(t, U")("));
   for (std::size_t q : stellen) {
     t[q] = kDreiTrenner;  // the temporary start
-    std::size_t von = q + 1, ende = kKeine;
-    for (int gruppe = 0; gruppe < 3; ++gruppe) {
-      std::size_t auf = baum.ErsteOeffnende(von);
-      ende = auf == kKeine ? kKeine : baum.Schliessende(auf);
-      if (ende == kKeine) break;
-      von = ende + 1;
-    }
-    if (ende == kKeine) continue;  // fewer than three groups: stays incomplete
+    std::array<std::size_t, 3> auf, zu;
+    if (!DreiGruppenFinden(baum, q, auf, zu)) continue;  // stays incomplete
+    const bool verschachtelt = enthaeltGanzes(auf[0], zu[0]) || enthaeltGanzes(auf[1], zu[1]) ||
+                               enthaeltGanzes(auf[2], zu[2]);
     if (t[q + 1] == U'(') {
       t[q] = kDreiStart;
       Loeschen(t, baum, q + 1, kFueller);
     }
-    fugen.Verbrauchen(q, ende - 1, [&](std::size_t r) {
+    auto trennen = [&](std::size_t r) {
       if (t[r] != U')' || t[r + 1] != U'(') return;
       Loeschen(t, baum, r, kDreiTrenner);
       Loeschen(t, baum, r + 1, kFueller);
-    });
-    Loeschen(t, baum, ende, kDreiEnde);
+    };
+    if (verschachtelt) {
+      trennen(zu[0]);
+      trennen(zu[1]);
+    } else {
+      fugen.Verbrauchen(q, zu[2] - 1, trennen);
+    }
+    Loeschen(t, baum, zu[2], kDreiEnde);
   }
   Verdichten(t);
 }

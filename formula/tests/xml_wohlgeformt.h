@@ -35,7 +35,7 @@ inline bool Leer(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n
 
 class Leser {
  public:
-  explicit Leser(std::string_view text) : t_(text) {}
+  Leser(std::string_view text, bool nurZeichen) : t_(text), nurZeichen_(nurZeichen) {}
 
   std::string Pruefen(std::vector<std::pair<std::string, std::size_t>>* elemente) {
     if (std::string fehler = Utf8(); !fehler.empty()) return fehler;
@@ -47,20 +47,21 @@ class Leser {
         if (p_ + 1 < t_.size() && t_[p_ + 1] == '/') {
           std::string name;
           if (!EndTag(name)) return Fehler("Endtag unlesbar");
+          if (nurZeichen_) continue;
           if (offen.empty() || offen.back() != name) return Fehler("Endtag </" + name + "> passt nicht");
           offen.pop_back();
           continue;
         }
-        if (offen.empty() && wurzelGesehen) return Fehler("zweites Wurzelelement");
+        if (offen.empty() && wurzelGesehen && !nurZeichen_) return Fehler("zweites Wurzelelement");
         std::string name;
         bool leer = false;
         if (!StartTag(name, leer)) return Fehler("Starttag unlesbar");
         if (elemente) elemente->push_back({name, offen.size()});
         wurzelGesehen = true;
-        if (!leer) offen.push_back(name);
+        if (!leer && !nurZeichen_) offen.push_back(name);
         continue;
       }
-      if (offen.empty() && !Leer(c)) return Fehler("Text außerhalb des Wurzelelements");
+      if (offen.empty() && !Leer(c) && !nurZeichen_) return Fehler("Text außerhalb des Wurzelelements");
       if (c == '&') {
         if (!Referenz()) return Fehler("ungültige Referenz");
         continue;
@@ -69,7 +70,7 @@ class Leser {
       ++p_;
     }
     if (!offen.empty()) return Fehler("<" + offen.back() + "> nicht geschlossen");
-    if (!wurzelGesehen) return Fehler("kein Wurzelelement");
+    if (!wurzelGesehen && !nurZeichen_) return Fehler("kein Wurzelelement");
     return {};
   }
 
@@ -186,6 +187,7 @@ class Leser {
   }
 
   std::string_view t_;
+  bool nurZeichen_;
   std::size_t p_ = 0;
 };
 
@@ -193,14 +195,21 @@ class Leser {
 
 // Empty when well-formed, else what is wrong and where.
 inline std::string WohlgeformtFehler(std::string_view xml) {
-  return wohlgeformt_detail::Leser(xml).Pruefen(nullptr);
+  return wohlgeformt_detail::Leser(xml, false).Pruefen(nullptr);
+}
+
+// Only the pieces, not their nesting: UTF-8 of XML characters, tags that a
+// parser can read, references it knows. What unbalanced input must still
+// give. Empty when they hold.
+inline std::string ZeichenFehler(std::string_view xml) {
+  return wohlgeformt_detail::Leser(xml, true).Pruefen(nullptr);
 }
 
 // Well-formed, and every MathML element of fixed arity has that many
 // children. Empty when both hold.
 inline std::string MathMLFehler(std::string_view xml) {
   std::vector<std::pair<std::string, std::size_t>> elemente;  // name, depth
-  if (std::string fehler = wohlgeformt_detail::Leser(xml).Pruefen(&elemente); !fehler.empty())
+  if (std::string fehler = wohlgeformt_detail::Leser(xml, false).Pruefen(&elemente); !fehler.empty())
     return fehler;
   static const std::pair<std::string_view, std::size_t> kStellig[] = {
       {"msup", 2},   {"msub", 2},  {"mfrac", 2},      {"mroot", 2},

@@ -1,4 +1,6 @@
 #pragma once
+// References of the formula tests and the fuzz target.
+//
 // The formula converter's rewriting and emission passes as they were before
 // stacked scripts and nested three-group constructs were fixed (commit
 // cefa3a4), frozen as the reference of the differential tests: wherever this
@@ -14,6 +16,13 @@
 namespace orvalo::referenz {
 
 std::string MathMLUmwandeln(std::string_view formel, std::string_view modus);
+
+// The entity step of the converter done one entity text at a time: find the
+// first "&" that starts an entity, give its page form the next slot (or the
+// slot it has), replace every occurrence of the text by the slot's
+// placeholder, and again until none is left. The one-pass table must give
+// the same text and table.
+void EntitaetenSchrittweise(orvalo::formel::Text& t, orvalo::formel::Entitaeten& tabelle);
 
 namespace formel {
 using namespace orvalo::formel;
