@@ -247,6 +247,54 @@ void Emittieren(Text& t, Ausgabe& aus) {
   }
 }
 
+// Whether emitted fragments nest and every element of fixed arity has its
+// children (a script, fraction, root or under/over element two, <msubsup>
+// and <munderover> three). Only tags count: "<" stands nowhere else.
+bool TagsStimmen(const Text& aus) {
+  static const std::pair<std::u32string_view, std::size_t> kStellig[] = {
+      {U"msup", 2},   {U"msub", 2},  {U"mfrac", 2},   {U"mroot", 2},
+      {U"munder", 2}, {U"mover", 2}, {U"msubsup", 3}, {U"munderover", 3}};
+  struct Offen {
+    std::u32string_view name;
+    std::size_t kinder;
+  };
+  std::vector<Offen> offen;
+  const std::u32string_view text = aus;
+  for (std::size_t i = text.find(U'<'); i != Text::npos; i = text.find(U'<', i + 1)) {
+    const std::size_t ende = text.find(U'>', i);
+    if (ende == Text::npos) return false;
+    const bool zu = i + 1 < ende && text[i + 1] == U'/';
+    std::u32string_view name = text.substr(i + 1 + zu, ende - i - 1 - zu);
+    name = name.substr(0, name.find(U' '));
+    i = ende;
+    if (!zu) {
+      if (!offen.empty()) ++offen.back().kinder;
+      offen.push_back({name, 0});
+      continue;
+    }
+    if (offen.empty() || offen.back().name != name) return false;
+    for (const auto& [art, anzahl] : kStellig)
+      if (name == art && offen.back().kinder != anzahl) return false;
+    offen.pop_back();
+  }
+  return offen.empty();
+}
+
+// "#/#" inside a group of another "#/#": the rule that every ")(" in the
+// piece separates groups gives the written output wherever that output is
+// well-formed; where it is not, the inner construct keeps its own ")(".
+void DreiGruppenLesen(Text& t) {
+  if (t.find(kDreiGruppen) == Text::npos) return;
+  Text vorher = t;
+  if (!DreiGruppen(t, false)) return;
+  Text probe = t;
+  Ausgabe probeAus{Text()};
+  Emittieren(probe, probeAus);
+  if (TagsStimmen(probeAus.text())) return;
+  t = std::move(vorher);
+  DreiGruppen(t, true);
+}
+
 using Ersetzung = std::pair<Text, Text>;
 
 // The finishing replacements in one scan. They are independent of each other
@@ -327,7 +375,7 @@ std::string MathMLUmwandeln(std::string_view formel, std::string_view modus) {
   KlammerKonstrukte(t);
   OperandenKlammern(t);
   PaarKonstrukte(t);
-  DreiGruppen(t);
+  DreiGruppenLesen(t);
   Emittieren(t, aus);
 
   Text& ergebnis = aus.text();

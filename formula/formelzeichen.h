@@ -115,7 +115,9 @@ void EntitaetenErsetzen(Text& t, Entitaeten& tabelle);
 void KlammerKonstrukte(Text& t);
 void OperandenKlammern(Text& t);
 void PaarKonstrukte(Text& t);
-void DreiGruppen(Text& t);
+// Returns whether a "#/#" held a whole one in a group; with nurEigeneFugen
+// only the outer construct's own ")(" then separate its groups.
+bool DreiGruppen(Text& t, bool nurEigeneFugen);
 
 // The MathML block of one formula in a page, and the page conversion done
 // step by step over the whole working copy for every span.

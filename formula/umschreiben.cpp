@@ -515,14 +515,15 @@ class BereichsMinimum {
 // that brings the depth back to 0. The piece from the marker to the third
 // ")" gets its start, separators (every ")(" in it) and end markers. When a
 // group holds a whole "#/#" of its own, the ")(" of that inner construct
-// belong to it: then only a ")(" where one group of the outer construct
-// closes directly before the next opens is a separator.
-void DreiGruppen(Text& t) {
+// belong to it; with `nurEigeneFugen` only a ")(" where one group of the
+// outer construct closes directly before the next opens is then a
+// separator. Returns whether some construct held a whole inner one.
+bool DreiGruppen(Text& t, bool nurEigeneFugen) {
   Verdichten(t);
   std::vector<std::size_t> stellen;
   for (std::size_t i = 0; i < t.size(); ++i)
     if (t[i] == kDreiGruppen) stellen.push_back(i);
-  if (stellen.empty()) return;
+  if (stellen.empty()) return false;
   Klammerbaum baum(t);
   // Where each construct's third group closes in the text as it stands.
   std::vector<std::size_t> drittesZu(stellen.size(), kKeine);
@@ -537,12 +538,14 @@ void DreiGruppen(Text& t) {
     return innen.Minimum(std::size_t(von), std::size_t(bis)) < zu;
   };
   Vorrat fugen(Vorkommen(t, U")("));
+  bool irgendwoVerschachtelt = false;
   for (std::size_t q : stellen) {
     t[q] = kDreiTrenner;  // the temporary start
     std::array<std::size_t, 3> auf, zu;
     if (!DreiGruppenFinden(baum, q, auf, zu)) continue;  // stays incomplete
     const bool verschachtelt = enthaeltGanzes(auf[0], zu[0]) || enthaeltGanzes(auf[1], zu[1]) ||
                                enthaeltGanzes(auf[2], zu[2]);
+    irgendwoVerschachtelt = irgendwoVerschachtelt || verschachtelt;
     if (t[q + 1] == U'(') {
       t[q] = kDreiStart;
       Loeschen(t, baum, q + 1, kFueller);
@@ -552,7 +555,7 @@ void DreiGruppen(Text& t) {
       Loeschen(t, baum, r, kDreiTrenner);
       Loeschen(t, baum, r + 1, kFueller);
     };
-    if (verschachtelt) {
+    if (verschachtelt && nurEigeneFugen) {
       trennen(zu[0]);
       trennen(zu[1]);
     } else {
@@ -561,6 +564,7 @@ void DreiGruppen(Text& t) {
     Loeschen(t, baum, zu[2], kDreiEnde);
   }
   Verdichten(t);
+  return irgendwoVerschachtelt;
 }
 
 }  // namespace orvalo::formel

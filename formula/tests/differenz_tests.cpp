@@ -147,6 +147,38 @@ TEST(Zufallsformeln, GestapelteSkripteUndVerschachtelteSummen) {
   }
 }
 
+// Found by the fuzz target: a "#/#" whose groups hold a whole inner "#/#"
+// and further bracket groups. The rule that every ")(" of the piece
+// separates groups gives well-formed output here, so it stays as it was;
+// where that rule breaks the output, the inner construct keeps its own ")(".
+TEST(Zufallsformeln, FuzzFundVerschachtelteSummen) {
+  const std::string faelle[] = {
+      "/#(;)(#/#(&)(())()\\()r())(n)",
+      "#/#(a)(#/#(b)((c))()x()y())(n)",
+      std::string("Winkel &an\xC3" "\xC4" "B\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF"
+      "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "#/#(&sum;)(#/#(&prod;)("
+      "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF"
+      "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\\ x -\\( 0\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "gC = 90\xC2" "\xB0" "\\sqj)r"
+      "(m) ta)(n)<mi>-n\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "lim\xFF" "\xFF"
+      "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\\ x -\\( 0\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF" "\xFF"
+      "\xFF" "\xFF" "gC = 90\xC2" "\xB0" "\\sqj)r(m) ta)(n)<mi>-nW \x06" "\xF1" "\xFF" "\xFF" "\xFF"
+      "\x06" "\x06" "\x06" "\x06" "\x06" "\x06" "\x06" "\x06" "\x06" "\x06" "\x06" "\x06" "\x06" "\x06" "\x06" "\x06" "\x06" "\x06" "\x06" "\x06" ">\x06" "\x06" "\x06" "\x06" "\x06" "\x06" "\x06" "\x06" "\x06" "\x06" "= (G * p)"
+      "/(100)", 326),
+  };
+  for (const std::string& f : faelle) {
+    for (std::string_view modus : {"", "1", "2"}) {
+      const std::string alt = referenz::MathMLUmwandeln(f, modus);
+      ASSERT_TRUE(ReferenzGut(f, alt)) << f;
+      EXPECT_EQ(MathMLUmwandeln(f, modus), alt) << f;
+    }
+  }
+  EXPECT_EQ(Rumpf("#/#(a)(#/#(b)(c)(d) x)(n)"),
+            "<mstyle displaystyle='true'><munderover><mrow><mi>a</mi></mrow><mrow><mstyle "
+            "displaystyle='true'><munderover><mrow><mi>b</mi></mrow><mrow><mi>c</mi></mrow><mrow>"
+            "<mi>d</mi></mrow></munderover></mstyle><mi>&nbsp;</mi><mi>x</mi></mrow><mrow><mi>n</mi>"
+            "</mrow></munderover></mstyle>");
+}
+
 TEST(Entitaeten, EinDurchgangWieSchrittweise) {
   auto vergleichen = [](const std::string& text) {
     formel::Text ein = formel::Dekodieren(text), schritt = ein;
