@@ -111,11 +111,6 @@ std::vector<std::size_t> KonstruktEnden(const Text& t) {
   return ende;
 }
 
-void Markieren(Text& t, Klammerbaum& baum, std::size_t pos, char32_t marke) {
-  if (t[pos] == U'(' || t[pos] == U')') baum.Loeschen(pos);
-  t[pos] = marke;
-}
-
 // One script at the operator `op`: the group after it gets the opening and
 // closing markers of the sub- or superscript; "_(1)^(2)" is one <msubsup>.
 // Returns the element's name and the position of its last closing marker
@@ -130,15 +125,15 @@ std::pair<std::u32string_view, std::size_t> EinSkript(Text& t, Klammerbaum& baum
       t[zu + 1] == U'^' && t[zu + 2] == U'(') {
     const std::size_t zu2 = baum.Schliessende(zu + 2);
     if (zu2 != Klammerbaum::kKeine) {
-      Markieren(t, baum, auf, kIndexAuf);
-      Markieren(t, baum, zu, kIndexHochMitte);
-      Markieren(t, baum, zu + 2, kHochAuf);
-      Markieren(t, baum, zu2, kIndexHochZu);
+      MarkeSetzen(t, baum, auf, kIndexAuf);
+      MarkeSetzen(t, baum, zu, kIndexHochMitte);
+      MarkeSetzen(t, baum, zu + 2, kHochAuf);
+      MarkeSetzen(t, baum, zu2, kIndexHochZu);
       return {U"<msubsup>", zu2};
     }
   }
-  Markieren(t, baum, auf, index ? kIndexAuf : kHochAuf);
-  if (zu != Klammerbaum::kKeine) Markieren(t, baum, zu, index ? kIndexZu : kHochZu);
+  MarkeSetzen(t, baum, auf, index ? kIndexAuf : kHochAuf);
+  if (zu != Klammerbaum::kKeine) MarkeSetzen(t, baum, zu, index ? kIndexZu : kHochZu);
   return {name, zu};
 }
 

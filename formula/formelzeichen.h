@@ -102,6 +102,9 @@ void ErsetzenText(const Text& finde, const Text& ersatz, Text& ziel);
 // Removes the fillers.
 void Verdichten(Text& text);
 
+// Every position where `muster` starts (overlapping ones too).
+std::vector<std::size_t> Vorkommen(const Text& t, std::u32string_view muster);
+
 // The rewriting passes, in order: fixed rewrites, entities (table filled),
 // vectors/determinants/roots, bracketing of "/", "^", "_", pair constructs,
 // three-group construct.
