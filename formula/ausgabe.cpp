@@ -111,38 +111,49 @@ std::vector<std::size_t> KonstruktEnden(const Text& t) {
   return ende;
 }
 
-void Markieren(Text& t, Klammerbaum& baum, std::size_t pos, char32_t marke) {
-  if (t[pos] == U'(' || t[pos] == U')') baum.Loeschen(pos);
-  t[pos] = marke;
-}
-
-// "x_(…)" and "x^(…)" with the operator at `op`: the group after it gets the
-// opening and closing markers of the sub- or superscript. "x_(1)^(2)" is one
-// <msubsup>.
-void SkriptMarkieren(Text& t, Klammerbaum& baum, std::size_t op, Ausgabe& aus) {
-  if (op >= t.size() || (t[op] != U'_' && t[op] != U'^')) return;
+// One script at the operator `op`: the group after it gets the opening and
+// closing markers of the sub- or superscript; "_(1)^(2)" is one <msubsup>.
+// Returns the element's name and the position of its last closing marker
+// (kKeine when the group does not close).
+std::pair<std::u32string_view, std::size_t> EinSkript(Text& t, Klammerbaum& baum, std::size_t op) {
   const bool index = t[op] == U'_';
+  const std::u32string_view name = index ? U"<msub>" : U"<msup>";
   const std::size_t auf = op + 1;
-  if (auf >= t.size()) {
-    aus.Fragment(index ? U"<msub>" : U"<msup>");
-    return;
-  }
+  if (auf >= t.size()) return {name, Klammerbaum::kKeine};
   const std::size_t zu = baum.Schliessende(auf);
   if (index && zu != Klammerbaum::kKeine && zu + 2 < t.size() && t[auf] == U'(' &&
       t[zu + 1] == U'^' && t[zu + 2] == U'(') {
     const std::size_t zu2 = baum.Schliessende(zu + 2);
     if (zu2 != Klammerbaum::kKeine) {
-      aus.Fragment(U"<msubsup>");
-      Markieren(t, baum, auf, kIndexAuf);
-      Markieren(t, baum, zu, kIndexHochMitte);
-      Markieren(t, baum, zu + 2, kHochAuf);
-      Markieren(t, baum, zu2, kIndexHochZu);
-      return;
+      MarkeSetzen(t, baum, auf, kIndexAuf);
+      MarkeSetzen(t, baum, zu, kIndexHochMitte);
+      MarkeSetzen(t, baum, zu + 2, kHochAuf);
+      MarkeSetzen(t, baum, zu2, kIndexHochZu);
+      return {U"<msubsup>", zu2};
     }
   }
-  aus.Fragment(index ? U"<msub>" : U"<msup>");
-  Markieren(t, baum, auf, index ? kIndexAuf : kHochAuf);
-  if (zu != Klammerbaum::kKeine) Markieren(t, baum, zu, index ? kIndexZu : kHochZu);
+  MarkeSetzen(t, baum, auf, index ? kIndexAuf : kHochAuf);
+  if (zu != Klammerbaum::kKeine) MarkeSetzen(t, baum, zu, index ? kIndexZu : kHochZu);
+  return {name, zu};
+}
+
+// "x_(…)" and "x^(…)" with the operator at `op`. A script whose group is
+// followed directly by another script's closed group takes the first as its
+// base: "x^(a)^(2)" is (x^a)^2, "x^(a)_(b)" (x^a)_b, so the openings are
+// written outermost first.
+void SkriptMarkieren(Text& t, Klammerbaum& baum, std::size_t op, Ausgabe& aus) {
+  if (op >= t.size() || (t[op] != U'_' && t[op] != U'^')) return;
+  std::vector<std::u32string_view> namen;
+  for (;;) {
+    const auto [name, ende] = EinSkript(t, baum, op);
+    namen.push_back(name);
+    if (ende == Klammerbaum::kKeine || ende + 2 >= t.size() ||
+        (t[ende + 1] != U'^' && t[ende + 1] != U'_') || t[ende + 2] != U'(' ||
+        baum.Schliessende(ende + 2) == Klammerbaum::kKeine)
+      break;
+    op = ende + 1;
+  }
+  for (auto it = namen.rbegin(); it != namen.rend(); ++it) aus.Fragment(*it);
 }
 
 bool IstWeitererBuchstabe(char32_t c) {
@@ -192,7 +203,7 @@ std::size_t ZeichenAusgeben(const Text& t, std::size_t i, Ausgabe& aus) {
   } else if (IstZahlzeichen(c)) {
     std::size_t j = i;
     while (j < t.size() && IstZahlzeichen(t[j]) &&
-           !(j > i && IstZiffer(t[j]) && j + 1 < t.size() && t[j + 1] == U'^'))
+           !(j > i && j + 1 < t.size() && (t[j + 1] == U'^' || t[j + 1] == U'_')))
       ++j;
     aus.Element(U"mn", t.substr(i, j - i));
     return j - 1;
@@ -215,7 +226,8 @@ void Emittieren(Text& t, Ausgabe& aus) {
   const std::vector<std::size_t> ende = KonstruktEnden(t);
   std::vector<bool> rahmenZu(t.size(), false);
   for (std::size_t i = 0; i < t.size(); ++i) {
-    const std::size_t basis = IstMarke(t[i]) ? ende[i] : i;
+    const bool pi = t[i] == U'p' && i + 1 < t.size() && t[i + 1] == U'i';
+    const std::size_t basis = IstMarke(t[i]) ? ende[i] : pi ? i + 1 : i;
     if (basis != Klammerbaum::kKeine && basis + 1 < t.size() &&
         (t[basis + 1] == U'^' || t[basis + 1] == U'_')) {
       SkriptMarkieren(t, baum, basis + 1, aus);
@@ -228,6 +240,54 @@ void Emittieren(Text& t, Ausgabe& aus) {
     if (rahmenZu[i]) aus.Fragment(U"</mrow>");
     i = bis;
   }
+}
+
+// Whether emitted fragments nest and every element of fixed arity has its
+// children (a script, fraction, root or under/over element two, <msubsup>
+// and <munderover> three). Only tags count: "<" stands nowhere else.
+bool TagsStimmen(const Text& aus) {
+  static const std::pair<std::u32string_view, std::size_t> kStellig[] = {
+      {U"msup", 2},   {U"msub", 2},  {U"mfrac", 2},   {U"mroot", 2},
+      {U"munder", 2}, {U"mover", 2}, {U"msubsup", 3}, {U"munderover", 3}};
+  struct Offen {
+    std::u32string_view name;
+    std::size_t kinder;
+  };
+  std::vector<Offen> offen;
+  const std::u32string_view text = aus;
+  for (std::size_t i = text.find(U'<'); i != Text::npos; i = text.find(U'<', i + 1)) {
+    const std::size_t ende = text.find(U'>', i);
+    if (ende == Text::npos) return false;
+    const bool zu = i + 1 < ende && text[i + 1] == U'/';
+    std::u32string_view name = text.substr(i + 1 + zu, ende - i - 1 - zu);
+    name = name.substr(0, name.find(U' '));
+    i = ende;
+    if (!zu) {
+      if (!offen.empty()) ++offen.back().kinder;
+      offen.push_back({name, 0});
+      continue;
+    }
+    if (offen.empty() || offen.back().name != name) return false;
+    for (const auto& [art, anzahl] : kStellig)
+      if (name == art && offen.back().kinder != anzahl) return false;
+    offen.pop_back();
+  }
+  return offen.empty();
+}
+
+// "#/#" inside a group of another "#/#": the rule that every ")(" in the
+// piece separates groups gives the written output wherever that output is
+// well-formed; where it is not, the inner construct keeps its own ")(".
+void DreiGruppenLesen(Text& t) {
+  if (t.find(kDreiGruppen) == Text::npos) return;
+  Text vorher = t;
+  if (!DreiGruppen(t, false)) return;
+  Text probe = t;
+  Ausgabe probeAus{Text()};
+  Emittieren(probe, probeAus);
+  if (TagsStimmen(probeAus.text())) return;
+  t = std::move(vorher);
+  DreiGruppen(t, true);
 }
 
 using Ersetzung = std::pair<Text, Text>;
@@ -310,7 +370,7 @@ std::string MathMLUmwandeln(std::string_view formel, std::string_view modus) {
   KlammerKonstrukte(t);
   OperandenKlammern(t);
   PaarKonstrukte(t);
-  DreiGruppen(t);
+  DreiGruppenLesen(t);
   Emittieren(t, aus);
 
   Text& ergebnis = aus.text();

@@ -295,7 +295,7 @@ int Ziffernwert(char32_t c, int basis) {
 std::size_t ZahlLaenge(std::u32string_view t, std::size_t pos) {
   std::size_t i = pos + 2;
   int basis = 10;
-  if (i < t.size() && (t[i] == U'x' || t[i] == U'X')) {
+  if (i < t.size() && t[i] == U'x') {  // XML knows only the small x
     basis = 16;
     ++i;
   }
@@ -362,7 +362,7 @@ std::string EntitaetenAlsZeichen(std::string_view utf8) {
     if (innen[0] != U'#') {
       aus.push_back(EntitaetNamens(innen)->zeichen);
     } else {
-      const bool hex = innen.size() > 1 && (innen[1] == U'x' || innen[1] == U'X');
+      const bool hex = innen.size() > 1 && innen[1] == U'x';
       aus.push_back(char32_t(std::stoul(formel::Kodieren(std::u32string(innen.substr(hex ? 2 : 1))),
                                         nullptr, hex ? 16 : 10)));
     }

@@ -102,6 +102,9 @@ void ErsetzenText(const Text& finde, const Text& ersatz, Text& ziel);
 // Removes the fillers.
 void Verdichten(Text& text);
 
+// Every position where `muster` starts (overlapping ones too).
+std::vector<std::size_t> Vorkommen(const Text& t, std::u32string_view muster);
+
 // The rewriting passes, in order: fixed rewrites, entities (table filled),
 // vectors/determinants/roots, bracketing of "/", "^", "_", pair constructs,
 // three-group construct.
@@ -115,7 +118,9 @@ void EntitaetenErsetzen(Text& t, Entitaeten& tabelle);
 void KlammerKonstrukte(Text& t);
 void OperandenKlammern(Text& t);
 void PaarKonstrukte(Text& t);
-void DreiGruppen(Text& t);
+// Returns whether a "#/#" held a whole one in a group; with nurEigeneFugen
+// only the outer construct's own ")(" then separate its groups.
+bool DreiGruppen(Text& t, bool nurEigeneFugen);
 
 // The MathML block of one formula in a page, and the page conversion done
 // step by step over the whole working copy for every span.

@@ -56,4 +56,11 @@ class Klammerbaum {
   std::vector<Knoten> baum_;
 };
 
+// The character at `pos` becomes a marker (or the filler); a parenthesis
+// there stops counting.
+inline void MarkeSetzen(Text& t, Klammerbaum& baum, std::size_t pos, char32_t marke) {
+  if (t[pos] == U'(' || t[pos] == U')') baum.Loeschen(pos);
+  t[pos] = marke;
+}
+
 }  // namespace orvalo::formel

@@ -55,15 +55,20 @@ bool KonstruktStart(char32_t c) {
 bool KonstruktEnde(char32_t c) { return c == kQuadratEnde || c == kVektorEnde || c == kDetEnde; }
 
 // For every start marker the position of its end marker and the other way
-// round (kKeine when unmatched); depth counts the enclosing constructs.
+// round (kKeine when unmatched); depth counts the enclosing constructs. The
+// same for parentheses, with the count of "(" still open before a position.
 struct Konstrukte {
   std::vector<std::size_t> partner;
   std::vector<std::uint32_t> tiefe;
+  std::vector<std::size_t> klammer;
+  std::vector<std::uint32_t> klammerTiefe;
 };
 Konstrukte KonstrukteFinden(const Text& t) {
-  Konstrukte k{std::vector<std::size_t>(t.size(), kKeine), std::vector<std::uint32_t>(t.size(), 0)};
-  std::vector<std::size_t> offen;
-  for (std::size_t i = 0; i < t.size(); ++i) {
+  const std::size_t n = t.size();
+  Konstrukte k{std::vector<std::size_t>(n, kKeine), std::vector<std::uint32_t>(n, 0),
+               std::vector<std::size_t>(n, kKeine), std::vector<std::uint32_t>(n + 1, 0)};
+  std::vector<std::size_t> offen, klammern;
+  for (std::size_t i = 0; i < n; ++i) {
     if (KonstruktEnde(t[i]) && !offen.empty()) {
       k.partner[i] = offen.back();
       k.partner[offen.back()] = i;
@@ -71,51 +76,24 @@ Konstrukte KonstrukteFinden(const Text& t) {
     }
     k.tiefe[i] = std::uint32_t(offen.size());
     if (KonstruktStart(t[i])) offen.push_back(i);
+    k.klammerTiefe[i] = std::uint32_t(klammern.size());
+    if (t[i] == U'(') {
+      klammern.push_back(i);
+    } else if (t[i] == U')' && !klammern.empty()) {
+      k.klammer[i] = klammern.back();
+      k.klammer[klammern.back()] = i;
+      klammern.pop_back();
+    }
   }
+  k.klammerTiefe[n] = std::uint32_t(klammern.size());
   return k;
 }
 
-// Positions of marked characters that a later scan replaces; each is replaced
-// once, so a union-find "next one not yet replaced" keeps repeated ranges cheap.
-class Vorrat {
- public:
-  explicit Vorrat(std::vector<std::size_t> positionen)
-      : pos_(std::move(positionen)), weiter_(pos_.size() + 1) {
-    std::iota(weiter_.begin(), weiter_.end(), std::size_t{0});
-  }
-  // Calls f(position) for every not yet used position in [von, bis].
-  template <class F>
-  void Verbrauchen(std::size_t von, std::size_t bis, F f) {
-    std::size_t i = Finden(std::lower_bound(pos_.begin(), pos_.end(), von) - pos_.begin());
-    while (i < pos_.size() && pos_[i] <= bis) {
-      f(pos_[i]);
-      weiter_[i] = i + 1;
-      i = Finden(i + 1);
-    }
-  }
-
- private:
-  std::size_t Finden(std::size_t i) {
-    while (weiter_[i] != i) {
-      weiter_[i] = weiter_[weiter_[i]];
-      i = weiter_[i];
-    }
-    return i;
-  }
-  std::vector<std::size_t> pos_;
-  std::vector<std::size_t> weiter_;
-};
-
-std::vector<std::size_t> Vorkommen(const Text& t, std::u32string_view muster) {
-  std::vector<std::size_t> liste;
-  for (std::size_t p = t.find(muster); p != Text::npos; p = t.find(muster, p + 1))
-    liste.push_back(p);
-  return liste;
-}
-
-void Loeschen(Text& t, Klammerbaum& baum, std::size_t pos, char32_t neu) {
-  if (t[pos] == U'(' || t[pos] == U')') baum.Loeschen(pos);
-  t[pos] = neu;
+// The group of a power or an index: a "(" directly after "^" or "_" that
+// is closed.
+bool SkriptGruppe(const Text& t, const Konstrukte& k, std::size_t auf) {
+  return auf > 0 && auf < t.size() && t[auf] == U'(' && (t[auf - 1] == U'^' || t[auf - 1] == U'_') &&
+         k.klammer[auf] != kKeine;
 }
 
 }  // namespace
@@ -189,9 +167,9 @@ void KlammerKonstrukte(Text& t) {
       std::size_t ende = auf == kKeine ? kKeine : baum.Schliessende(auf);
       if (auto it = trenner.find(p + 3); it != trenner.end())
         for (std::size_t i : it->second) t[i] = t[i] == art.a ? art.aNeu : art.bNeu;
-      if (ende != kKeine) Loeschen(t, baum, ende, art.ende);
+      if (ende != kKeine) MarkeSetzen(t, baum, ende, art.ende);
       for (std::size_t j = p; j < std::min(p + 4, t.size()); ++j)
-        Loeschen(t, baum, j, j == p ? art.start : kFueller);
+        MarkeSetzen(t, baum, j, j == p ? art.start : kFueller);
     }
   }
   Verdichten(t);
@@ -213,7 +191,8 @@ std::size_t KonstruktAnfang(const Text& aus, std::size_t ende) {
 // The delimiter that ends an operand starting at `von`. A construct is one
 // piece of the operand: passed over whole when it stands first or when its
 // start is no delimiter (a root), so "sqrt(2)" and "vec(1|2)" right after the
-// operator are the whole operand.
+// operator are the whole operand. The group of a power or an index inside
+// the operand belongs to it ("1/2^(3)", "x^2^(a)", "x^2_(b)").
 template <class Trenner>
 std::size_t RechtsEnde(const Text& t, const Konstrukte& k, std::size_t von, Trenner istTrenner) {
   std::size_t j = von;
@@ -221,10 +200,70 @@ std::size_t RechtsEnde(const Text& t, const Konstrukte& k, std::size_t von, Tren
     const bool ganz = KonstruktStart(t[j]) && k.partner[j] != kKeine &&
                       (j == von || !istTrenner(t[j]));
     if (ganz) j = k.partner[j] + 1;
+    else if (j > von && SkriptGruppe(t, k, j)) j = k.klammer[j] + 1;
     else if (istTrenner(t[j])) break;
     else ++j;
   }
   return j;
+}
+
+// Where the numerator of a "/" that follows the script group ending at
+// `zu` begins: the scripted unit with its base, as the left scan of "/"
+// finds an operand, passing over further script groups ("x_(1)^(2)"); a
+// bracket group as base ends it ("(a)^(2)").
+std::size_t SkriptZaehlerAnfang(const Text& t, const Konstrukte& k, std::size_t zu) {
+  std::size_t j = k.klammer[zu] - 1;  // the operator: the operand is [start, j)
+  bool basis = true;                  // the character left of j is a script's base
+  while (j > 0) {
+    const std::size_t c = j - 1;
+    const char32_t d = t[c];
+    if (d == U')' && k.klammer[c] != kKeine) {
+      if (SkriptGruppe(t, k, k.klammer[c])) {
+        j = k.klammer[c] - 1;
+        continue;
+      }
+      return basis ? k.klammer[c] : j;
+    }
+    if (KonstruktEnde(d) && k.partner[c] != kKeine && (basis || !BruchLinksTrenner(d))) {
+      j = k.partner[c];
+    } else if (BruchLinksTrenner(d) || d == U'/') {
+      return j;
+    } else {
+      j = c;
+    }
+    basis = false;
+  }
+  return 0;
+}
+
+// "x^(2)/4", "x_(1)/(2)": a script group before "/" is not the numerator on
+// its own (the group would be exponent and numerator at once); the powered
+// or indexed unit gets parentheses of its own, "(x^(2))/4", and is the
+// numerator. A blank before it gives way to the "(" as in the left scan.
+void SkriptZaehlerKlammern(Text& t) {
+  const Konstrukte k = KonstrukteFinden(t);
+  const std::size_t n = t.size();
+  std::vector<std::uint32_t> auf(n + 1, 0);
+  std::vector<bool> zu(n, false), leerWeg(n, false);
+  bool etwas = false;
+  for (std::size_t i = 1; i < n; ++i) {
+    if (t[i] != U'/' || t[i - 1] != U')' || k.klammer[i - 1] == kKeine ||
+        !SkriptGruppe(t, k, k.klammer[i - 1]))
+      continue;
+    const std::size_t start = SkriptZaehlerAnfang(t, k, i - 1);
+    if (start > 0 && t[start - 1] == U' ') leerWeg[start - 1] = true;
+    else ++auf[start];
+    zu[i] = etwas = true;
+  }
+  if (!etwas) return;
+  Text aus;
+  aus.reserve(n + n / 8);
+  for (std::size_t i = 0; i < n; ++i) {
+    aus.append(auf[i], U'(');
+    if (zu[i]) aus.push_back(U')');
+    aus.push_back(leerWeg[i] ? U'(' : t[i]);
+  }
+  t = std::move(aus);
 }
 
 // "/": both operands get parentheses unless they have them. Processed left to
@@ -287,13 +326,18 @@ void RechtsKlammern(Text& t, char32_t op, Trenner istTrenner) {
   std::vector<bool> mitKlammer(n, false);
   std::size_t naechster = kKeine;  // next delimiter at or after i, found lazily
   std::uint32_t tiefe = 0;          // construct depth of that scan
+  std::uint32_t klammerTiefe = 0;   // and its depth of parentheses
   for (std::size_t i = 0; i < n; ++i) {
     if (t[i] != op) continue;
     if (i + 1 < n && t[i + 1] == U'(' && zu[i + 1] == 0) continue;
     const std::uint32_t hier = i + 1 < n ? k.tiefe[i + 1] : 0;
-    if (naechster == kKeine || naechster <= i + 1 || hier != tiefe) {
+    // Inside a script group that the last scan passed over, the parentheses
+    // are deeper than where that scan started.
+    if (naechster == kKeine || naechster <= i + 1 || hier != tiefe ||
+        k.klammerTiefe[i + 1] != klammerTiefe) {
       naechster = RechtsEnde(t, k, i + 1, istTrenner);
       tiefe = hier;
+      klammerTiefe = k.klammerTiefe[i + 1];
     }
     ++zu[naechster];
     mitKlammer[i] = true;
@@ -313,107 +357,10 @@ void RechtsKlammern(Text& t, char32_t op, Trenner istTrenner) {
 }  // namespace
 
 void OperandenKlammern(Text& t) {
+  SkriptZaehlerKlammern(t);
   BruchOperanden(t);
   RechtsKlammern(t, U'^', HochTrenner);
   RechtsKlammern(t, U'_', IndexTrenner);
-}
-
-namespace {
-
-// Swaps the two groups of every complete over-construct. The constructs nest
-// properly (their groups are matched pairs), so each swap moves whole blocks
-// of a linked list and the order of the swaps does not matter.
-Text GruppenTauschen(const Text& t, const std::vector<std::array<std::size_t, 3>>& tausch) {
-  const std::size_t n = t.size();
-  std::vector<std::size_t> vor(n + 2), nach(n + 2);  // node 0 = head, n + 1 = tail
-  for (std::size_t k = 0; k <= n + 1; ++k) {
-    vor[k] = k == 0 ? 0 : k - 1;
-    nach[k] = k + 1;
-  }
-  auto verbinde = [&](std::size_t a, std::size_t b) { nach[a] = b; vor[b] = a; };
-  for (const auto& [s0, m0, e0] : tausch) {
-    std::size_t s = s0 + 1, m = m0 + 1, e = e0 + 1;
-    std::size_t a1 = nach[s], a2 = vor[m], b1 = nach[m], b2 = vor[e];
-    bool aLeer = a1 == m, bLeer = b1 == e;
-    if (bLeer) verbinde(s, m); else { verbinde(s, b1); verbinde(b2, m); }
-    if (aLeer) verbinde(m, e); else { verbinde(m, a1); verbinde(a2, e); }
-  }
-  Text aus;
-  aus.reserve(n);
-  for (std::size_t k = nach[0]; k != n + 1; k = nach[k])
-    if (t[k - 1] != kFueller) aus.push_back(t[k - 1]);
-  return aus;
-}
-
-}  // namespace
-
-// ")/(", ")#(", ")Ü(", ")Ý(": the group left of the pattern and the group
-// right of it are framed by the construct's start and end markers, the three
-// pattern characters become "$". A side without partner keeps its parenthesis.
-void PaarKonstrukte(Text& t) {
-  struct Paar {
-    char32_t mitte, start, ende;
-    bool tauschen;
-  };
-  static const Paar kPaare[] = {
-      {U'/', kBruchStart, kBruchEnde, false},
-      {U'#', kWurzelStart, kWurzelEnde, false},
-      {kUnterZeichen, kUnterStart, kUnterEnde, false},
-      {kUeberZeichen, kUeberStart, kUeberEnde, true},
-  };
-  Verdichten(t);
-  Klammerbaum baum(t);
-  std::vector<std::array<std::size_t, 3>> tausch;
-  for (const Paar& paar : kPaare) {
-    const char32_t muster[] = {U')', paar.mitte, U'(', 0};
-    for (std::size_t p : Vorkommen(t, muster)) {
-      if (t[p] != U')' || t[p + 1] != paar.mitte || t[p + 2] != U'(') continue;
-      std::size_t ende = baum.Schliessende(p + 2);
-      std::size_t start = baum.Oeffnende(p);
-      if (ende != kKeine) Loeschen(t, baum, ende, paar.ende);
-      if (start != kKeine) Loeschen(t, baum, start, paar.start);
-      t[p + 1] = kMitte;
-      if (start != kKeine) Loeschen(t, baum, p, kFueller);
-      if (ende != kKeine) Loeschen(t, baum, p + 2, kFueller);
-      if (paar.tauschen && start != kKeine && ende != kKeine) tausch.push_back({start, p + 1, ende});
-    }
-  }
-  t = GruppenTauschen(t, tausch);
-}
-
-// "#/#(A)(B)(C)": three groups closed one after the other, each at the ")"
-// that brings the depth back to 0. The piece from the marker to the third
-// ")" gets its start, separators (every ")(" in it) and end markers.
-void DreiGruppen(Text& t) {
-  Verdichten(t);
-  std::vector<std::size_t> stellen;
-  for (std::size_t i = 0; i < t.size(); ++i)
-    if (t[i] == kDreiGruppen) stellen.push_back(i);
-  if (stellen.empty()) return;
-  Klammerbaum baum(t);
-  Vorrat fugen(Vorkommen(t, U")("));
-  for (std::size_t q : stellen) {
-    t[q] = kDreiTrenner;  // the temporary start
-    std::size_t von = q + 1, ende = kKeine;
-    for (int gruppe = 0; gruppe < 3; ++gruppe) {
-      std::size_t auf = baum.ErsteOeffnende(von);
-      ende = auf == kKeine ? kKeine : baum.Schliessende(auf);
-      if (ende == kKeine) break;
-      von = ende + 1;
-    }
-    if (ende == kKeine) continue;  // fewer than three groups: stays incomplete
-    if (t[q + 1] == U'(') {
-      t[q] = kDreiStart;
-      Loeschen(t, baum, q + 1, kFueller);
-    }
-    fugen.Verbrauchen(q, ende - 1, [&](std::size_t r) {
-      if (t[r] != U')' || t[r + 1] != U'(') return;
-      Loeschen(t, baum, r, kDreiTrenner);
-      Loeschen(t, baum, r + 1, kFueller);
-    });
-    Loeschen(t, baum, ende, kDreiEnde);
-  }
-  Verdichten(t);
 }
 
 }  // namespace orvalo::formel

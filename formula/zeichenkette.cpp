@@ -108,4 +108,11 @@ void Verdichten(Text& text) {
   std::erase(text, kFueller);
 }
 
+std::vector<std::size_t> Vorkommen(const Text& t, std::u32string_view muster) {
+  std::vector<std::size_t> liste;
+  for (std::size_t p = t.find(muster); p != Text::npos; p = t.find(muster, p + 1))
+    liste.push_back(p);
+  return liste;
+}
+
 }  // namespace orvalo::formel

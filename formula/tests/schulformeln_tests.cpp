@@ -3,12 +3,12 @@
 // powers of constructs and comment ends used to cause stay fixed.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <random>
 
 #include "formula/mathml.h"
 #include "schulformeln.h"
 #include "xml_pruefung.h"
+#include "zufallsformeln.h"
 
 using namespace orvalo;
 
@@ -98,32 +98,14 @@ TEST(Schulformeln, WohlgeformtUndVollstaendig) {
   }
 }
 
-// Random formulas built only from whole constructs: every output is
-// well-formed. A unit (an atom or a construct) is what a power, an index or
-// an operator takes; "x_(a)/(b)", whose group is index and numerator at once,
-// is not built.
+// Random formulas built only from whole constructs (zufallsformeln.h): every
+// output is well-formed. Three levels deep and against the reference in
+// differenz_tests.cpp.
 TEST(Schulformeln, ZufallsformelnAusGanzenKonstrukten) {
   std::mt19937 zufall(16);
-  const char* const atome[] = {"x", "2", "3,5", "&alpha;", "H\xC3\xB6he", "%", "a_1", "pi",
-                               "&#8712;", "1/2", "a/(b)"};
-  const char* const einheiten[] = {"sqrt(E)", "sqr(E)^(E)", "vek(E)", "over(E)", "vec(E|E|E)",
-                                   "mat(E;E|E;E)", "(E)/(E)", "(E)#(3)", "(E)", "U^(E)", "U^2",
-                                   "U_(E)", "x_(E)^(E)", "(#/#(&sum;)(E)(E))", "(E)/#(E)",
-                                   "(E)#/(E)", "|E|"};
-  const char* const ausdruecke[] = {"U", "U + E", "U * E", "U = E", "U <= E", "U - U", "U U"};
-  std::function<std::string(char, int)> bauen = [&](char art, int tiefe) -> std::string {
-    std::string v;
-    if (art == 'E')
-      v = tiefe == 0 ? "U" : ausdruecke[zufall() % std::size(ausdruecke)];
-    else
-      v = tiefe == 0 || zufall() % 3 == 0 ? atome[zufall() % std::size(atome)]
-                                          : einheiten[zufall() % std::size(einheiten)];
-    std::string aus;
-    for (char c : v) aus += c == 'E' || c == 'U' ? bauen(c, tiefe - (c == 'E')) : std::string(1, c);
-    return aus;
-  };
+  auto wahl = [&](std::uint32_t n) { return zufall() % n; };
   std::vector<std::string> formeln;
-  for (int i = 0; i < 400; ++i) formeln.push_back(bauen('E', 2));
+  for (int i = 0; i < 400; ++i) formeln.push_back(pruefung::Zufallsformel(wahl, 2));
   AlleWohlgeformt(formeln, "");
   AlleWohlgeformt(formeln, "1");
 }

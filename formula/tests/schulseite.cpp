@@ -1,12 +1,15 @@
-// Writes a result page with every school formula of schulformeln.h, each
-// converted by FormelnErsetzen inside the page frame that the page writers
-// use. The browser test schulformeln_test.mjs opens it.
+// Writes a result page with every school formula of schulformeln.h and 300
+// random formulas of whole constructs nested three deep, each converted by
+// FormelnErsetzen inside the page frame that the page writers use. The
+// browser test schulformeln_test.mjs opens it.
 #include <fstream>
 #include <iostream>
+#include <random>
 
 #include "formula/mathml.h"
 #include "formula/seitenskript.h"
 #include "schulformeln.h"
+#include "zufallsformeln.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -21,6 +24,9 @@ int main(int argc, char** argv) {
       "   <?IMPORT NAMESPACE=\"m\" IMPLEMENTATION=\"#MathPlayer\" >\r\n" +
       orvalo::SeitenSkriptZeile() + "\r\n<TITLE>Schulformeln</TITLE>\r\n</HEAD>\r\n<BODY>\r\n";
   for (const char* f : orvalo::kSchulformeln) seite += std::string("<p>$") + f + "$</p>\r\n";
+  std::mt19937 zufall(3);
+  auto wahl = [&](std::uint32_t n) { return zufall() % n; };
+  for (int i = 0; i < 300; ++i) seite += "<p>$" + pruefung::Zufallsformel(wahl, 3) + "$</p>\r\n";
   seite += "</BODY>\r\n</HTML>\r\n";
   std::ofstream(argv[1], std::ios::binary) << orvalo::FormelnErsetzen(seite);
   return std::cout ? 0 : 1;
