@@ -78,12 +78,16 @@ QStringList Dateien(const fs::path& ordner) {
 
 class LinalgFensterTest : public QObject {
   Q_OBJECT
-  QTemporaryDir home_;
+  // The program directory is a folder of its own temporary folder, so the
+  // test of refused names can watch the folder above it without seeing files
+  // of other tests running at the same time.
+  QTemporaryDir wurzel_;
+  QDir home_{wurzel_.filePath(QStringLiteral("programm"))};
   fs::path Home() const { return fs::path(home_.path().toStdString()); }
 
  private slots:
   void initTestCase() {
-    QVERIFY(home_.isValid());
+    QVERIFY(wurzel_.isValid() && home_.mkpath(QStringLiteral(".")));
     qputenv("TRIVOX_HOME", QFile::encodeName(home_.path()));
     QVERIFY(ProgrammverzeichnisEinrichten());  // seeds the sample systems
   }
