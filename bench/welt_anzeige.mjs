@@ -111,8 +111,17 @@ async function kalt(seite, url) {
   return z;
 }
 
+// A user clicks on a world that is on the screen: the clock starts once the
+// frames drawn before have reached it (two empty tasks in a row run at once).
 async function warm(seite, url) {
-  const z = await seite.evaluate((u) => OrvaloWelt.weltErsetzen(u), url);
+  const z = await seite.evaluate(async (u) => {
+    for (let ruhig = 0; ruhig < 2;) {
+      const t = performance.now();
+      await new Promise((ja) => setTimeout(ja, 0));
+      ruhig = performance.now() - t < 20 ? ruhig + 1 : 0;
+    }
+    return OrvaloWelt.weltErsetzen(u);
+  }, url);
   z.seite = 0;
   z.leeren = z.leeren || 0;
   return z;

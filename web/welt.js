@@ -26,6 +26,63 @@
   // changes it a lot. So these are X_ITE's own defaults.
   const OPTIONEN = { PrimitiveQuality: "MEDIUM", TextureQuality: "MEDIUM", Shading: "GOURAUD" };
 
+  // X_ITE keeps the callbacks interested in a field or node in a Map that it
+  // copies whole on every addition (so that a list being worked through does
+  // not change under it), and for every collected node it searches the whole
+  // Map. Every node of a scene adds itself to the scene's "live" field and
+  // every sphere, cone and cylinder to shared browser options, so building
+  // and dropping a world of n nodes took n² steps (12 of the 30 s of a
+  // 1,000-line world). The same behaviour in linear time: a Map is copied
+  // only while it is being worked through, and a collected node's entries
+  // are found through an index of the nodes.
+  function interessenLinear() {
+    const X3DObject = window.X3D && X3D.X3DObject;
+    const proto = X3DObject && X3DObject.prototype;
+    if (!proto || typeof X3DObject.getInterestId !== "function" || !X3D.SFBool) return false;
+    const probe = new X3D.SFBool();
+    const leer = probe.getInterests();
+    const LISTE = Object.getOwnPropertySymbols(probe).find((s) => probe[s] === leer);
+    if (!LISTE) return false;
+    const INDEX = Symbol("Interessen je Objekt"), REGISTRATUR = Symbol("Registratur");
+    const inArbeit = [];  // the Maps being worked through, innermost last
+    proto.addInterest = function (name, objekt, ...args) {
+      const callback = objekt[name];
+      const id = X3DObject.getInterestId(callback, objekt);
+      let liste = this[LISTE];
+      if (!liste) liste = this[LISTE] = new Map();
+      else if (inArbeit.includes(liste)) liste = this[LISTE] = new Map(liste);
+      liste.set(id, { callback: callback, weakRef: new WeakRef(objekt), args: args });
+      const schluessel = id.slice(id.indexOf(":"));
+      const index = this[INDEX] || (this[INDEX] = new Map());
+      let ids = index.get(schluessel);
+      if (!ids) {
+        index.set(schluessel, ids = new Set());
+        const registratur = this[REGISTRATUR] || (this[REGISTRATUR] = new FinalizationRegistry((s) => {
+          const weg = this[INDEX].get(s);
+          this[INDEX].delete(s);
+          if (weg && this[LISTE]) for (const i of weg) this[LISTE].delete(i);
+        }));
+        registratur.register(objekt, schluessel);
+      }
+      ids.add(id);
+    };
+    proto.processInterests = function () {
+      const liste = this[LISTE];
+      if (!liste || liste.size === 0) return;
+      inArbeit.push(liste);
+      try {
+        for (const { callback, weakRef, args } of liste.values()) {
+          const objekt = weakRef.deref();
+          if (objekt) callback.call(objekt, ...args, this);
+        }
+      } finally {
+        inArbeit.pop();
+      }
+    };
+    return true;
+  }
+  interessenLinear();
+
   function mitStellvertretern(text) {
     const ende = text.indexOf("\n");
     if (ende < 0) return text + "\n" + STELLVERTRETER + "\n";
@@ -161,15 +218,17 @@
     const zeiten = { anfang: jetzt() };
     const url = lokaleUrl(adresse);
     const browser = X3D.getBrowser(leinwand);
-    // The old world stops drawing while the new one is read and built: its
-    // picture stays on the canvas, and reading and building do not wait for
-    // its frames (a large world takes a second a frame with software WebGL).
+    const gezeigteWelt = Boolean(browser.currentScene && browser.currentScene.rootNodes.length);
+    // The old picture stays from here on; the old world's scene stops
+    // running while the new one is read and built (time sensors, scripts).
+    const weiterzeichnen = gezeigteWelt ? zeichnenAnhalten(browser) : null;
     const lebt = browser.getLive().getValue();
     if (lebt) browser.endUpdate();
     let text;
     try {
       text = await textLesen(url);
     } catch (fehler) {
+      if (weiterzeichnen) weiterzeichnen();
       if (lebt) browser.beginUpdate();
       throw fehler;
     }
@@ -178,53 +237,48 @@
     // While a shown world is changed: no notes ("Loading 18 files", the
     // viewpoint's name), they would flash on every update.
     const hinweise = browser.getBrowserOption("Notifications");
-    if (browser.currentScene && browser.currentScene.rootNodes.length)
-      browser.setBrowserOption("Notifications", false);
+    if (gezeigteWelt) browser.setBrowserOption("Notifications", false);
     try {
-      return await ersetzenIn(browser, url, text, zeiten, lebt);
+      return await ersetzenIn(browser, url, text, zeiten, lebt, weiterzeichnen);
     } finally {
       browser.setBrowserOption("Notifications", hinweise);
     }
   }
 
-  // A still picture of the next frame laid over the canvas (copied while
-  // the frame is drawn, when its drawing buffer is still there).
-  function standbild(browser) {
-    return new Promise(function (ja) {
-      const gl = browser.getCanvas()[0], schluessel = Symbol();
-      browser._endEvents.addFieldCallback(schluessel, function () {
-        browser._endEvents.removeFieldCallback(schluessel);
-        const bild = document.createElement("canvas");
-        bild.width = gl.width;
-        bild.height = gl.height;
-        const r = gl.getBoundingClientRect();
-        bild.style.cssText = `position:fixed;left:${r.left}px;top:${r.top}px;width:${r.width}px;` +
-                             `height:${r.height}px;z-index:10;pointer-events:none`;
-        bild.getContext("2d").drawImage(gl, 0, 0);
-        document.body.appendChild(bild);
-        ja(bild);
-      });
-      browser.beginUpdate();
-    });
+  // While the world changes, X_ITE still runs frames (replaceWorld waits for
+  // one of the old scene and then one of the empty one). Without
+  // framebuffers to draw into, those frames draw nothing: the canvas keeps
+  // showing the old picture until the new world's first frame, and no frame
+  // of the old world is drawn (a large world takes seconds a frame with
+  // software WebGL). Returns the function that lets it draw again.
+  const KEINE_PUFFER = Object.freeze([]);
+  function zeichnenAnhalten(browser) {
+    browser.getFramebuffers = function () { return KEINE_PUFFER; };
+    return function () { delete browser.getFramebuffers; };
   }
 
-  // The old world goes before the new one is built, behind a still picture
-  // of it: building then neither waits for its frames nor collects around
-  // it, and X_ITE's last frame before the change is one of an empty scene.
+  // The old world goes before the new one is built: building then does not
+  // collect around it, and the frames of the change have an empty scene.
   async function alteWeltLeeren(browser) {
     const szene = browser.currentScene;
     for (const knoten of Array.from(szene.rootNodes)) if (knoten) szene.removeRootNode(knoten);
     await browser.replaceWorld(null);
   }
 
-  async function ersetzenIn(browser, url, text, zeiten, lebt) {
+  // A frame is on the screen once the task that drew it has handed it over;
+  // a task queued behind it runs then (with software WebGL that waits for the
+  // frame's drawing).
+  function gezeigt() {
+    return new Promise(function (ja) { setTimeout(ja, 0); });
+  }
+
+  async function ersetzenIn(browser, url, text, zeiten, lebt, weiterzeichnen) {
     browser.baseURL = url;
     let t = jetzt();
     const sicht = sichtMerken(browser);
-    const bild = lebt && sicht ? await standbild(browser) : null;
     let szene;
     try {
-      if (bild) await alteWeltLeeren(browser);
+      if (weiterzeichnen) await alteWeltLeeren(browser);
       zeiten.leeren = jetzt() - t;
       t = jetzt();
       szene = await browser.createX3DFromString(mitStellvertretern(text));
@@ -234,18 +288,18 @@
       t = jetzt();
       await browser.replaceWorld(szene);
       zeiten.ersetzen = jetzt() - t;
-      t = jetzt();
-      await browser.nextFrame();
-      zeiten.ersterFrame = jetzt() - t;
     } finally {
       if (lebt) browser.beginUpdate();
-      if (bild) bild.remove();
+      if (weiterzeichnen) weiterzeichnen();
     }
+    t = jetzt();
+    await browser.nextFrame();
+    await gezeigt();
+    zeiten.ersterFrame = jetzt() - t;
     zeiten.gesamt = jetzt() - zeiten.anfang;
     delete zeiten.anfang;
     // Files the new world still loads (fonts) would be noted when they come.
     for (let i = 0; i < 120 && browser._loadCount.getValue(); ++i) await browser.nextFrame();
-    await browser.nextFrame();
     return zeiten;
   }
 

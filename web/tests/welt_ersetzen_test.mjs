@@ -68,7 +68,20 @@ try {
     cdp.send("Page.screencastFrameAck", { sessionId: f.sessionId }).catch(() => {});
   });
   await cdp.send("Page.startScreencast", { format: "png", everyNthFrame: 1 });
-  await seite.evaluate((u) => { window.lauf = OrvaloWelt.weltErsetzen(u); }, url(neu));
+  // Every picture X_ITE hands to the canvas meanwhile, with the scene it
+  // shows (screenshots may miss a frame that is there only briefly).
+  await seite.evaluate((u) => {
+    const b = window.orvaloBrowser, gl = b.getContext(), blit = gl.blitFramebuffer;
+    const mitNeu = () => { try { return !!b.currentScene.getNamedNode("neu"); } catch (e) { return false; } };
+    window.uebergaben = [];
+    gl.blitFramebuffer = function (...a) {
+      if (gl.getParameter(gl.DRAW_FRAMEBUFFER_BINDING) === b.getDefaultFramebuffer())
+        uebergaben.push(b.currentScene.rootNodes.length === 0 ? "leer"
+                        : mitNeu() ? "neu" : "alt");
+      return blit.apply(this, a);
+    };
+    window.lauf = OrvaloWelt.weltErsetzen(u);
+  }, url(neu));
   let bilder = 0;
   while (await seite.evaluate(() => document.documentElement.dataset.wechsel === "laeuft")) {
     frames.push(await seite.screenshot());
@@ -77,6 +90,9 @@ try {
   const zeiten = await seite.evaluate(() => window.lauf);
   await seite.waitForTimeout(300);
   await cdp.send("Page.stopScreencast");
+  const uebergaben = await seite.evaluate(() => window.uebergaben);
+  pruefen(uebergaben.length > 0 && uebergaben.every((u) => u === "neu"),
+          "Bilder zwischen alter und neuer Welt: " + uebergaben.join(" "));
   pruefen(frames.length >= 2, "zu wenige Bilder während des Wechsels: " + frames.length);
   frames.forEach((png, i) => pruefen(farbAnzahl(pngLesen(png), 20) >= 20, `Bild ${i + 1} während des Wechsels ist leer`));
   bilder = frames.length;
