@@ -7,7 +7,7 @@
 namespace orvalo {
 
 QString ChromiumFlagsFuer(bool flagsGesetzt) {
-  return flagsGesetzt ? QString() : QStringLiteral("--ignore-gpu-blocklist");
+  return flagsGesetzt ? QString() : QStringLiteral("--ignore-gpu-blocklist --js-flags=--max-semi-space-size=64");
 }
 
 QString SandboxAbschaltenFuer(bool alsRoot, bool sandboxGesetzt) {

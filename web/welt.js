@@ -33,8 +33,8 @@
   // every sphere, cone and cylinder to shared browser options, so building
   // and dropping a world of n nodes took n² steps (12 of the 30 s of a
   // 1,000-line world). The same behaviour in linear time: a Map is copied
-  // only while it is being worked through, and a collected node's entries
-  // are found through an index of the nodes.
+  // only while it is being worked through, and a collected node's entry is
+  // removed by its own key.
   function interessenLinear() {
     const X3DObject = window.X3D && X3D.X3DObject;
     const proto = X3DObject && X3DObject.prototype;
@@ -43,7 +43,7 @@
     const leer = probe.getInterests();
     const LISTE = Object.getOwnPropertySymbols(probe).find((s) => probe[s] === leer);
     if (!LISTE) return false;
-    const INDEX = Symbol("Interessen je Objekt"), REGISTRATUR = Symbol("Registratur");
+    const REGISTRATUR = Symbol("Registratur");
     const inArbeit = [];  // the Maps being worked through, innermost last
     proto.addInterest = function (name, objekt, ...args) {
       const callback = objekt[name];
@@ -52,19 +52,9 @@
       if (!liste) liste = this[LISTE] = new Map();
       else if (inArbeit.includes(liste)) liste = this[LISTE] = new Map(liste);
       liste.set(id, { callback: callback, weakRef: new WeakRef(objekt), args: args });
-      const schluessel = id.slice(id.indexOf(":"));
-      const index = this[INDEX] || (this[INDEX] = new Map());
-      let ids = index.get(schluessel);
-      if (!ids) {
-        index.set(schluessel, ids = new Set());
-        const registratur = this[REGISTRATUR] || (this[REGISTRATUR] = new FinalizationRegistry((s) => {
-          const weg = this[INDEX].get(s);
-          this[INDEX].delete(s);
-          if (weg && this[LISTE]) for (const i of weg) this[LISTE].delete(i);
-        }));
-        registratur.register(objekt, schluessel);
-      }
-      ids.add(id);
+      const registratur = this[REGISTRATUR] ||
+        (this[REGISTRATUR] = new FinalizationRegistry((weg) => { if (this[LISTE]) this[LISTE].delete(weg); }));
+      registratur.register(objekt, id);
     };
     proto.processInterests = function () {
       const liste = this[LISTE];
@@ -260,8 +250,8 @@
   // The old world goes before the new one is built: building then does not
   // collect around it, and the frames of the change have an empty scene.
   async function alteWeltLeeren(browser) {
-    const szene = browser.currentScene;
-    for (const knoten of Array.from(szene.rootNodes)) if (knoten) szene.removeRootNode(knoten);
+    // All at once: removeRootNode filters the whole list for each node.
+    browser.currentScene.setRootNodes(new X3D.MFNode());
     await browser.replaceWorld(null);
   }
 

@@ -1,5 +1,6 @@
-// Headless Chromium for the page tests, with WebGL through SwiftShader and
-// local pages allowed to read local files (as in the program's browser).
+// Headless Chromium for the page tests, with WebGL through SwiftShader,
+// local pages allowed to read local files and V8's young generation as in
+// the program's browser (gui/webumgebung.cpp).
 import { chromium } from "playwright-core";
 
 export async function browserStarten() {
@@ -8,7 +9,7 @@ export async function browserStarten() {
     args: ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
            "--disable-background-networking", "--disable-component-update", "--disable-sync",
            "--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-           "--allow-file-access-from-files"],
+           "--allow-file-access-from-files", "--js-flags=--max-semi-space-size=64"],
   });
 }
 
