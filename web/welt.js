@@ -71,7 +71,7 @@
     };
     return true;
   }
-  interessenLinear();
+  const INTERESSEN_LINEAR = interessenLinear();
 
   function mitStellvertretern(text) {
     const ende = text.indexOf("\n");
@@ -334,5 +334,5 @@
 
   window.OrvaloWelt = { weltLaden: weltLaden, weltErsetzen: weltErsetzen,
                         mitStellvertretern: mitStellvertretern, STELLVERTRETER: STELLVERTRETER,
-                        OPTIONEN: OPTIONEN };
+                        OPTIONEN: OPTIONEN, INTERESSEN_LINEAR: INTERESSEN_LINEAR };
 })();

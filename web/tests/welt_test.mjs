@@ -58,6 +58,24 @@ try {
     return text.includes("x3d-canvas") && typeof Promise.withResolvers === "function";
   });
   pruefen(shims, "shims.js wirkt nicht");
+
+  // X_ITE's interest lists in linear time, with its own order of events: an
+  // interest added while the list is worked through waits for the next
+  // round, one removed meanwhile is not called any more.
+  const interessen = await seite.evaluate(() => {
+    const feld = new X3D.SFBool(), aufrufe = [];
+    const spaet = { melden() { aufrufe.push("spät"); } };
+    const weg = { melden() { aufrufe.push("weg"); } };
+    const erst = { melden() { aufrufe.push("erst"); feld.removeInterest("melden", weg); feld.addInterest("melden", spaet); } };
+    feld.addInterest("melden", erst);
+    feld.addInterest("melden", weg);
+    feld.processInterests();
+    aufrufe.push("|");
+    feld.processInterests();
+    return { linear: OrvaloWelt.INTERESSEN_LINEAR, aufrufe: aufrufe.join(" ") };
+  });
+  pruefen(interessen.linear, "Interessenlisten nicht ersetzt (andere X_ITE-Fassung?)");
+  pruefen(interessen.aufrufe === "erst | erst spät", "Reihenfolge der Interessen: " + interessen.aufrufe);
   pruefen(fehler.length === 0, "Konsolenfehler: " + fehler.join("\n"));
 
   // Only local files: an http address is refused.
