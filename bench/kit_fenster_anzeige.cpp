@@ -81,10 +81,13 @@ QJsonObject ZeitenAbwarten(QWebEnginePage* seite) {
   }
 }
 
-// A page that has drawn what it had to: two empty tasks in a row run at once.
+// A page that has drawn what it had to: reading a pixel back waits for the
+// frames sent to the GPU, then two empty tasks in a row run at once.
 void Beruhigen(QWebEnginePage* seite) {
   Auswerten(seite, QStringLiteral(
-      "new Promise(async (ja) => { for (let r = 0; r < 2;) { const t = performance.now();"
+      "new Promise(async (ja) => { const gl = window.orvaloBrowser.getContext();"
+      " gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));"
+      " for (let r = 0; r < 2;) { const t = performance.now();"
       " await new Promise((x) => setTimeout(x, 0)); r = performance.now() - t < 20 ? r + 1 : 0; }"
       " ja(true); })"));
 }

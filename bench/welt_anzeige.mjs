@@ -112,9 +112,12 @@ async function kalt(seite, url) {
 }
 
 // A user clicks on a world that is on the screen: the clock starts once the
-// frames drawn before have reached it (two empty tasks in a row run at once).
+// frames drawn before have reached it (reading a pixel back waits for the
+// GPU, then two empty tasks in a row run at once).
 async function warm(seite, url) {
   const z = await seite.evaluate(async (u) => {
+    const gl = window.orvaloBrowser.getContext();
+    gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));
     for (let ruhig = 0; ruhig < 2;) {
       const t = performance.now();
       await new Promise((ja) => setTimeout(ja, 0));

@@ -255,11 +255,18 @@
     await browser.replaceWorld(null);
   }
 
-  // A frame is on the screen once the task that drew it has handed it over;
-  // a task queued behind it runs then (with software WebGL that waits for the
-  // frame's drawing).
-  function gezeigt() {
-    return new Promise(function (ja) { setTimeout(ja, 0); });
+  // The new world's first frame: drawn once a pixel of it can be read back
+  // (reading waits for the drawing, which with software WebGL may run
+  // behind the script), on the screen once the task that drew it has handed
+  // it over.
+  async function ersterFrame(browser) {
+    await browser.nextFrame();
+    const gl = browser.getContext();
+    const lesen = gl.getParameter(gl.READ_FRAMEBUFFER_BINDING);
+    gl.bindFramebuffer(gl.READ_FRAMEBUFFER, null);
+    gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));
+    gl.bindFramebuffer(gl.READ_FRAMEBUFFER, lesen);
+    await new Promise(function (ja) { setTimeout(ja, 0); });
   }
 
   async function ersetzenIn(browser, url, text, zeiten, lebt, weiterzeichnen) {
@@ -283,8 +290,7 @@
       if (weiterzeichnen) weiterzeichnen();
     }
     t = jetzt();
-    await browser.nextFrame();
-    await gezeigt();
+    await ersterFrame(browser);
     zeiten.ersterFrame = jetzt() - t;
     zeiten.gesamt = jetzt() - zeiten.anfang;
     delete zeiten.anfang;
