@@ -73,6 +73,23 @@
   }
   const INTERESSEN_LINEAR = interessenLinear();
 
+  // X_ITE computes tangents for every surface it builds (MikkTSpace, a tenth
+  // of the build of a large world), which only normal maps use. VRML 2.0 has
+  // no normal maps: in its worlds surfaces go without, as X_ITE itself draws
+  // them while its tangent code is still loading.
+  function tangentenNurFuerX3D() {
+    const proto = X3D.X3DGeometryNode && X3D.X3DGeometryNode.prototype;
+    if (!proto || typeof proto.generateTangents !== "function") return false;
+    const erzeugen = proto.generateTangents;
+    proto.generateTangents = function () {
+      const kontext = this.getExecutionContext();
+      if (kontext && kontext.getSpecificationVersion() === "2.0") return;
+      erzeugen.call(this);
+    };
+    return true;
+  }
+  const OHNE_TANGENTEN = tangentenNurFuerX3D();
+
   function mitStellvertretern(text) {
     const ende = text.indexOf("\n");
     if (ende < 0) return text + "\n" + STELLVERTRETER + "\n";
@@ -340,5 +357,6 @@
 
   window.OrvaloWelt = { weltLaden: weltLaden, weltErsetzen: weltErsetzen,
                         mitStellvertretern: mitStellvertretern, STELLVERTRETER: STELLVERTRETER,
-                        OPTIONEN: OPTIONEN, INTERESSEN_LINEAR: INTERESSEN_LINEAR };
+                        OPTIONEN: OPTIONEN, INTERESSEN_LINEAR: INTERESSEN_LINEAR,
+                        OHNE_TANGENTEN: OHNE_TANGENTEN };
 })();
