@@ -76,6 +76,18 @@ try {
   });
   pruefen(interessen.linear, "Interessenlisten nicht ersetzt (andere X_ITE-Fassung?)");
   pruefen(interessen.aufrufe === "erst | erst spät", "Reihenfolge der Interessen: " + interessen.aufrufe);
+
+  // Tangents only where normal maps can be: none for a VRML 2.0 face set, as
+  // ever for an X3D one (X_ITE loads its tangent code on first use).
+  const tangenten = await seite.evaluate(async () => {
+    const b = window.orvaloBrowser;
+    const kasten = async (kopf) => (await b.createX3DFromString(kopf + "\nShape { geometry DEF G IndexedFaceSet" +
+      " { coord Coordinate { point [ 0 0 0, 1 0 0, 1 1 0 ] } coordIndex [ 0 1 2 -1 ] } }")).getNamedNode("G").getValue();
+    const vrml = await kasten("#VRML V2.0 utf8"), x3d = await kasten("#X3D V3.3 utf8");
+    for (let i = 0; i < 100 && !x3d.tangents.length; ++i) await new Promise((ja) => setTimeout(ja, 50));
+    return { vrml: vrml.tangents.length, x3d: x3d.tangents.length, ecken: vrml.vertices.length };
+  });
+  pruefen(tangenten.ecken > 0 && tangenten.vrml === 0 && tangenten.x3d > 0, "Tangenten: " + JSON.stringify(tangenten));
   pruefen(fehler.length === 0, "Konsolenfehler: " + fehler.join("\n"));
 
   // Only local files: an http address is refused.
