@@ -85,8 +85,7 @@ QJsonObject ZeitenAbwarten(QWebEnginePage* seite) {
 // frames sent to the GPU, then two empty tasks in a row run at once.
 void Beruhigen(QWebEnginePage* seite) {
   Auswerten(seite, QStringLiteral(
-      "new Promise(async (ja) => { const gl = window.orvaloBrowser.getContext();"
-      " gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));"
+      "new Promise(async (ja) => { OrvaloWelt.gezeichnetAbwarten(window.orvaloBrowser);"
       " for (let r = 0; r < 2;) { const t = performance.now();"
       " await new Promise((x) => setTimeout(x, 0)); r = performance.now() - t < 20 ? r + 1 : 0; }"
       " ja(true); })"));

@@ -116,8 +116,7 @@ async function kalt(seite, url) {
 // GPU, then two empty tasks in a row run at once).
 async function warm(seite, url) {
   const z = await seite.evaluate(async (u) => {
-    const gl = window.orvaloBrowser.getContext();
-    gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));
+    OrvaloWelt.gezeichnetAbwarten(window.orvaloBrowser);
     for (let ruhig = 0; ruhig < 2;) {
       const t = performance.now();
       await new Promise((ja) => setTimeout(ja, 0));

@@ -278,12 +278,17 @@
   // it over.
   async function ersterFrame(browser) {
     await browser.nextFrame();
+    gezeichnetAbwarten(browser);
+    await new Promise(function (ja) { setTimeout(ja, 0); });
+  }
+
+  // Returns once the GPU has drawn what the browser sent it.
+  function gezeichnetAbwarten(browser) {
     const gl = browser.getContext();
     const lesen = gl.getParameter(gl.READ_FRAMEBUFFER_BINDING);
     gl.bindFramebuffer(gl.READ_FRAMEBUFFER, null);
     gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));
     gl.bindFramebuffer(gl.READ_FRAMEBUFFER, lesen);
-    await new Promise(function (ja) { setTimeout(ja, 0); });
   }
 
   async function ersetzenIn(browser, url, text, zeiten, lebt, weiterzeichnen) {
@@ -358,5 +363,5 @@
   window.OrvaloWelt = { weltLaden: weltLaden, weltErsetzen: weltErsetzen,
                         mitStellvertretern: mitStellvertretern, STELLVERTRETER: STELLVERTRETER,
                         OPTIONEN: OPTIONEN, INTERESSEN_LINEAR: INTERESSEN_LINEAR,
-                        OHNE_TANGENTEN: OHNE_TANGENTEN };
+                        OHNE_TANGENTEN: OHNE_TANGENTEN, gezeichnetAbwarten: gezeichnetAbwarten };
 })();
