@@ -85,12 +85,15 @@ void GeometrieRechner::KsBegrenzen() {
   if (ZahlLesen(text) != k) Text21->setText(Q(KsText(k)));
 }
 
-// The page was rewritten: show it from its top (the browser would bring
-// back the scroll position of the earlier page at the same address).
+// The page was rewritten: show it from its top. The browser would bring
+// back the scroll position of the earlier page at the same address, also
+// after the load has finished (when formulas and worlds have made the page
+// long enough): the page's entry asks it not to.
 void GeometrieRechner::SeiteZeigen() {
   auto* einmal = new QObject(this);
   connect(WebBrowser1, &QWebEngineView::loadFinished, einmal, [this, einmal] {
-    WebBrowser1->page()->runJavaScript(QStringLiteral("window.scrollTo(0, 0)"));
+    WebBrowser1->page()->runJavaScript(
+        QStringLiteral("history.scrollRestoration = 'manual'; window.scrollTo(0, 0)"));
     einmal->deleteLater();
   });
   WebBrowser1->Navigate(Pfad(TmpOrdner() / kSeite));
