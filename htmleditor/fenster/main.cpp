@@ -8,19 +8,25 @@
 #include <QTranslator>
 #include <iostream>
 
+#include "common/avxzustand.h"
 #include "common/programmverzeichnis.h"
 #include "formula/fenster/texedit.h"
+#include "gui/avxfilter.h"
 #include "gui/webumgebung.h"
 #include "htmleditor/fenster/form74.h"
 #include "htmleditor/quillon_aufruf.h"
 
 int main(int argc, char** argv) {
+  // Loading the web engine's library leaves the AVX upper halves in use,
+  // which slows the SSE code of the jobs and of the windows (as in trivox).
+  orvalo::AvxOberhaelftenLeeren();
   std::vector<std::string> argumente(argv + 1, argv + argc);
   if (orvalo::IstQuillonAuftrag(argumente))
     return orvalo::QuillonAuftragAusfuehren(argumente, std::cout, std::cerr);
 
   orvalo::WebUmgebungEinrichten();
   QApplication app(argc, argv);
+  orvalo::AvxFilterEinrichten(app);
   QApplication::setApplicationName(QStringLiteral("quillon"));
   QApplication::setDesktopFileName(QStringLiteral("quillon"));
   // Qt's own dialogs (file chooser, print preview) in German.
