@@ -79,14 +79,12 @@ QJsonObject ZeitenAbwarten(QWebEnginePage* seite) {
   }
 }
 
-// A page that has drawn what it had to: reading a pixel back waits for the
-// frames sent to the GPU, then two empty tasks in a row run at once.
+// A page that has drawn what it had to (OrvaloWelt.beruhigt). runJavaScript
+// does not wait for a promise: a flag is polled.
 void Beruhigen(QWebEnginePage* seite) {
-  Auswerten(seite, QStringLiteral(
-      "new Promise(async (ja) => { OrvaloWelt.gezeichnetAbwarten(window.orvaloBrowser);"
-      " for (let r = 0; r < 2;) { const t = performance.now();"
-      " await new Promise((x) => setTimeout(x, 0)); r = performance.now() - t < 20 ? r + 1 : 0; }"
-      " ja(true); })"));
+  Auswerten(seite, QStringLiteral("window.orvaloRuhig = false;"
+                                  " OrvaloWelt.beruhigt(window.orvaloBrowser).then(() => { window.orvaloRuhig = true; })"));
+  while (!Auswerten(seite, QStringLiteral("window.orvaloRuhig === true")).toBool()) Warten(10);
 }
 
 // The mixed script of bench/welt_anzeige.mjs: the head lines, whole rounds of

@@ -112,16 +112,10 @@ async function kalt(seite, url) {
 }
 
 // A user clicks on a world that is on the screen: the clock starts once the
-// frames drawn before have reached it (reading a pixel back waits for the
-// GPU, then two empty tasks in a row run at once).
+// frames drawn before have reached it (OrvaloWelt.beruhigt).
 async function warm(seite, url) {
   const z = await seite.evaluate(async (u) => {
-    OrvaloWelt.gezeichnetAbwarten(window.orvaloBrowser);
-    for (let ruhig = 0; ruhig < 2;) {
-      const t = performance.now();
-      await new Promise((ja) => setTimeout(ja, 0));
-      ruhig = performance.now() - t < 20 ? ruhig + 1 : 0;
-    }
+    await OrvaloWelt.beruhigt(window.orvaloBrowser);
     return OrvaloWelt.weltErsetzen(u);
   }, url);
   z.seite = 0;

@@ -291,6 +291,18 @@
     gl.bindFramebuffer(gl.READ_FRAMEBUFFER, lesen);
   }
 
+  // Resolves once the page has drawn what it had to: the GPU is done, then
+  // two empty tasks in a row run at once (the benchmarks start here, as a
+  // user clicks on a picture that is on the screen).
+  async function beruhigt(browser) {
+    gezeichnetAbwarten(browser);
+    for (let ruhig = 0; ruhig < 2;) {
+      const t = performance.now();
+      await new Promise(function (ja) { setTimeout(ja, 0); });
+      ruhig = performance.now() - t < 20 ? ruhig + 1 : 0;
+    }
+  }
+
   async function ersetzenIn(browser, url, text, zeiten, lebt, weiterzeichnen) {
     browser.baseURL = url;
     let t = jetzt();
@@ -363,5 +375,5 @@
   window.OrvaloWelt = { weltLaden: weltLaden, weltErsetzen: weltErsetzen,
                         mitStellvertretern: mitStellvertretern, STELLVERTRETER: STELLVERTRETER,
                         OPTIONEN: OPTIONEN, INTERESSEN_LINEAR: INTERESSEN_LINEAR,
-                        OHNE_TANGENTEN: OHNE_TANGENTEN, gezeichnetAbwarten: gezeichnetAbwarten };
+                        OHNE_TANGENTEN: OHNE_TANGENTEN, beruhigt: beruhigt };
 })();
